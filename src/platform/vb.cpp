@@ -1,0 +1,81 @@
+#include "platform/vb.h"
+
+#include <cmath>
+#include <limits>
+
+namespace platform::vb {
+
+double roundHalfEven(double x)
+{
+    double r = std::round(x);             // half away from zero
+    if (std::fabs(x - std::trunc(x)) == 0.5) r = 2.0 * std::round(x / 2.0);
+    return r;
+}
+
+namespace {
+template <typename T>
+std::optional<T> narrow(double r)
+{
+    if (!std::isfinite(r) || r < std::numeric_limits<T>::min() || r > std::numeric_limits<T>::max())
+        return std::nullopt;
+    return static_cast<T>(r);
+}
+template <typename T>
+std::optional<T> narrow(int64_t r)
+{
+    if (r < std::numeric_limits<T>::min() || r > std::numeric_limits<T>::max()) return std::nullopt;
+    return static_cast<T>(r);
+}
+}  // namespace
+
+std::optional<int16_t> cint(double x) { return narrow<int16_t>(roundHalfEven(x)); }
+std::optional<int32_t> clng(double x) { return narrow<int32_t>(roundHalfEven(x)); }
+
+std::optional<int32_t> mod(double a, double b)
+{
+    auto ia = clng(a), ib = clng(b);
+    if (!ia || !ib || *ib == 0) return std::nullopt;
+    if (*ib == -1) return 0;   // avoids the INT_MIN % -1 trap; the remainder is 0 anyway
+    return *ia % *ib;          // C++ keeps the sign of the dividend, as VB does
+}
+
+std::optional<int32_t> intDiv(double a, double b)
+{
+    auto ia = clng(a), ib = clng(b);
+    if (!ia || !ib || *ib == 0) return std::nullopt;
+    return narrow<int32_t>(static_cast<int64_t>(*ia) / *ib);   // truncates toward zero
+}
+
+Value mod(Value a, Value b)
+{
+    if (!a || !b) return std::nullopt;
+    auto r = mod(*a, *b);
+    return r ? Value(*r) : std::nullopt;
+}
+
+Value intDiv(Value a, Value b)
+{
+    if (!a || !b) return std::nullopt;
+    auto r = intDiv(*a, *b);
+    return r ? Value(*r) : std::nullopt;
+}
+
+std::optional<int16_t> addInt(int32_t a, int32_t b) { return narrow<int16_t>(int64_t(a) + b); }
+std::optional<int16_t> subInt(int32_t a, int32_t b) { return narrow<int16_t>(int64_t(a) - b); }
+std::optional<int16_t> mulInt(int32_t a, int32_t b) { return narrow<int16_t>(int64_t(a) * b); }
+std::optional<int32_t> addLong(int64_t a, int64_t b) { return narrow<int32_t>(a + b); }
+std::optional<int32_t> subLong(int64_t a, int64_t b) { return narrow<int32_t>(a - b); }
+std::optional<int32_t> mulLong(int64_t a, int64_t b)
+{
+    __int128 p = static_cast<__int128>(a) * b;
+    if (p < std::numeric_limits<int32_t>::min() || p > std::numeric_limits<int32_t>::max()) return std::nullopt;
+    return static_cast<int32_t>(p);
+}
+
+Value divide(Value a, Value b)
+{
+    if (!a || !b || *b == 0.0) return std::nullopt;
+    return *a / *b;
+}
+
+}  // namespace platform::vb

@@ -1,0 +1,45 @@
+#pragma once
+// VB/Jet arithmetic, reproduced in one place: every subsystem that computes on a formula's value
+// or on a setting uses these rules.
+//  - A fractional operand of Mod and \ is rounded half to even first.
+//  - Mod keeps the sign of the dividend; \ truncates toward zero.
+//  - True is -1, False 0.
+//  - Null (an empty optional) propagates through every operation.
+//  - A result outside the 16-bit (Integer) or 32-bit (Long) range, and a division by zero, is an
+//    error: the operation gives Null (std::nullopt).
+#include <cstdint>
+#include <optional>
+
+namespace platform::vb {
+
+constexpr int16_t True = -1;
+constexpr int16_t False = 0;
+inline int16_t fromBool(bool b) { return b ? True : False; }
+
+using Value = std::optional<double>;   // a number or Null
+
+// Rounds half to even (0.5 -> 0, 1.5 -> 2, 2.5 -> 2, -2.5 -> -2).
+double roundHalfEven(double x);
+
+// CInt / CLng: round half to even, then Null when outside Integer / Long.
+std::optional<int16_t> cint(double x);
+std::optional<int32_t> clng(double x);
+
+// a Mod b and a \ b on rounded Long operands; Null on overflow or b = 0.
+std::optional<int32_t> mod(double a, double b);
+std::optional<int32_t> intDiv(double a, double b);
+Value mod(Value a, Value b);
+Value intDiv(Value a, Value b);
+
+// Checked Integer (16-bit) and Long (32-bit) arithmetic: Null on overflow.
+std::optional<int16_t> addInt(int32_t a, int32_t b);
+std::optional<int16_t> subInt(int32_t a, int32_t b);
+std::optional<int16_t> mulInt(int32_t a, int32_t b);
+std::optional<int32_t> addLong(int64_t a, int64_t b);
+std::optional<int32_t> subLong(int64_t a, int64_t b);
+std::optional<int32_t> mulLong(int64_t a, int64_t b);
+
+// a / b as a Double; Null when b = 0.
+Value divide(Value a, Value b);
+
+}  // namespace platform::vb

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "platform/vb.h"
+
+using namespace platform::vb;
+
+TEST(VbArithmetic, RoundsHalfToEven)
+{
+    struct Case { double in, out; };
+    for (Case c : {Case{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
+                   {2.4999, 2}, {2.5001, 3}, {-7.6, -8}, {10, 10}})
+        EXPECT_EQ(roundHalfEven(c.in), c.out) << c.in;
+}
+
+TEST(VbArithmetic, ModAndIntegerDivisionOnRoundedOperands)
+{
+    struct Case { double a, b; std::optional<int32_t> mod, div; };
+    const Case cases[] = {
+        {17, 5, 2, 3},
+        {-17, 5, -2, -3},      // sign of the dividend, truncation toward zero
+        {17, -5, 2, -3},
+        {-17, -5, -2, 3},
+        {-1, 49, -1, 0},
+        {0, 12, 0, 0},
+        {2.5, 2, 0, 1},        // 2.5 rounds to 2
+        {3.5, 2, 0, 2},        // 3.5 rounds to 4
+        {7, 2.5, 1, 3},        // divisor 2.5 rounds to 2
+        {5, 0.4, std::nullopt, std::nullopt},   // divisor rounds to 0
+        {5, 0, std::nullopt, std::nullopt},
+        {3e9, 7, std::nullopt, std::nullopt},   // operand beyond Long
+        {-2147483648.0, -1, 0, std::nullopt},   // quotient beyond Long
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(mod(c.a, c.b), c.mod) << c.a << " Mod " << c.b;
+        EXPECT_EQ(intDiv(c.a, c.b), c.div) << c.a << " \\ " << c.b;
+    }
+}
+
+TEST(VbArithmetic, NullPropagatesAndDivisionByZeroIsNull)
+{
+    EXPECT_FALSE(mod(Value{}, Value{3.0}).has_value());
+    EXPECT_FALSE(intDiv(Value{3.0}, Value{}).has_value());
+    EXPECT_FALSE(divide(Value{1.0}, Value{0.0}).has_value());
+    EXPECT_EQ(divide(Value{1.0}, Value{4.0}), 0.25);
+    EXPECT_EQ(mod(Value{-13.0}, Value{12.0}), -1.0);
+}
+
+TEST(VbArithmetic, OverflowOfIntegerAndLongIsAnError)
+{
+    EXPECT_EQ(addInt(32767, 0), 32767);
+    EXPECT_FALSE(addInt(32767, 1).has_value());
+    EXPECT_FALSE(subInt(-32768, 1).has_value());
+    EXPECT_FALSE(mulInt(200, 200).has_value());
+    EXPECT_EQ(mulInt(-128, 256), -32768);
+    EXPECT_EQ(cint(32767.4), 32767);
+    EXPECT_FALSE(cint(32767.5).has_value());   // rounds to 32768
+    EXPECT_EQ(cint(-32768.5), -32768);         // rounds to the even -32768
+    EXPECT_FALSE(addLong(2147483647, 1).has_value());
+    EXPECT_FALSE(mulLong(65536, 65536).has_value());
+    EXPECT_EQ(mulLong(-65536, 32768), -2147483648LL);
+    EXPECT_EQ(clng(-2147483648.4), -2147483648LL);
+    EXPECT_EQ(True, -1);
+    EXPECT_EQ(fromBool(true), -1);
+}
