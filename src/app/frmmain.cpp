@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -179,6 +180,7 @@ void frmMain::buildControls()
     TabStrip1->addTab(QStringLiteral("公式中文显示"));
     TabStrip1->addTab(QStringLiteral("公式英文显示"));
     TabStrip1->setCurrentIndex(0);
+    TabStrip1->setExpanding(false);
     MSFlexGrid2 = new platform::FlexGrid(w);
     MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
     MSFlexGrid2->setToolTip(QStringLiteral("双击参数列可以以该参数次序排序，单击鼠标右键可以打开此表功能扩展菜单"));
@@ -504,9 +506,25 @@ void frmMain::buildLayout()
     resize(1280, 860);
 }
 
+void frmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The first box of the typed draw is the first control in the tab order: it has the focus
+    // when the window first shows.
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        MaskEdBox1[1]->setFocus(Qt::TabFocusReason);
+    }
+}
+
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Text3 && event->type() == QEvent::FocusIn) Text3_GotFocus();
+    // The issue box gets the focus from the user's mouse or keyboard (or from code), not from the
+    // window becoming active again or a pop-up closing.
+    if (watched == Text3 && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) Text3_GotFocus();
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

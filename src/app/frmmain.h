@@ -111,7 +111,8 @@ public:
     QString strGsText, strGsTextCN, strGsJs;
     LishiSnapshot rsLishi;          // the draws as the history grid last loaded them
 
-    // The common file dialog's state, carried from one use to the next.
+    // The common file dialog's state, carried from one use to the next (the dialog itself is
+    // platform::ui().openFileDialog). The internet-transfer control Inet1 is platform/http.h.
     struct CommonDialogState {
         QString InitDir;
         QString Filter;
@@ -244,6 +245,8 @@ private:
     void wireEditions();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool shownOnce_ = false;
 };
 
 // The one main window, while it exists (nullptr before and after).

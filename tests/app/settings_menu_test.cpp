@@ -217,6 +217,8 @@ TEST_F(MainWindowTest, IssueBoxGettingTheFocusChoosesVerification)
     w.show();
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    // The window opens with the focus in the first box of the typed draw, so 计算下期结果 stays.
+    EXPECT_EQ(QApplication::focusWidget(), w.MaskEdBox1[1]);
     EXPECT_TRUE(w.Option5[0]->isChecked());
     QTest::mouseClick(w.Text3, Qt::LeftButton);
     EXPECT_TRUE(w.Text3->hasFocus());
