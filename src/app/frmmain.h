@@ -35,6 +35,7 @@ class QScrollBar;
 class QTabBar;
 
 namespace platform {
+class Database;
 class FlexGrid;
 }
 
@@ -61,6 +62,7 @@ public:
     void XianshiLei();              // grids: next-draw values of a category view
     void Yansuan();                 // verification of the current formula list
     void YansuanA();                // verification of one page of the history grid's formula columns
+    void Delrec(platform::Database& db, const QString& table);  // history: empty a table
     void Dqzd();                    // history: rebuild of Lishi from the backup file
     void CompactDb();               // history: database compaction (special-number edition)
     // formulas: replace every occurrence of word in text (searching again from the start after
