@@ -24,6 +24,11 @@ struct TestFormula {
 
 class GridsTest : public MainWindowTest {
 protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        platform::clearLaunchRequests();
+    }
     void TearDown() override
     {
         grids::setNextDrawSource({});
