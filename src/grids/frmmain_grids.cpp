@@ -67,6 +67,8 @@ void frmMain::wireGrids()
     // The grids as the window lays them out before their first fill.
     MSFlexGrid2->setCols(grids::kFormulaGridCols);
     MSFlexGrid1->setCols(grids::kHistoryFixedCols);
+    // A click in the scroll bar's trough turns a whole page, like its arrows.
+    HScroll1->setPageStep(grids::kPageSize);
 
     for (int k = 0; k < 16; ++k)
         connect(Option1[static_cast<size_t>(k)], &QRadioButton::clicked, this, [this, k] { grids::Option1_Click(*this, k); });
