@@ -3,6 +3,7 @@
 
 #include <QSqlQuery>
 
+#include "formulas/formula_file.h"
 #include "formulas/gongshi_table.h"
 #include "formulas/library_fixture.h"
 
@@ -103,4 +104,23 @@ TEST(GongshiTable, AppendedFormulasAreNumberedByTheWalkInTheTablesOrder)
     ASSERT_TRUE(t.commit());
     EXPECT_EQ(lib.idx(), Library::numbers(4));
     EXPECT_EQ(lib.rows(), QStringList({"0|杀|L1A|a", "0|杀|L3A|c", "5|生|L7E|d", "6|杀|L7F|e"}));
+}
+
+// The numbers and ticks of a library are 16-bit: a change that would take it past 32767 formulas
+// is refused as a whole.
+TEST(GongshiTable, ALibraryDoesNotGrowPast32767Formulas)
+{
+    Library lib;
+    ASSERT_TRUE(lib.db().exec("INSERT INTO Gongshi (MaType, bolKill, gongshi, gongshiCN, idx) "
+                              "WITH RECURSIVE n(v) AS (SELECT 1 UNION ALL SELECT v + 1 FROM n WHERE v < 32767) "
+                              "SELECT 0, -1, 'L1A+' || v, 'x' || v, v FROM n"));
+    const FormulaImportResult r = importFormulaLines(lib.db(), {"[L特码类]平1码+平2码"});
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains("32767")) << r.error.toStdString();
+    EXPECT_EQ(gongshiCount(lib.db()), 32767);
+    EXPECT_EQ(lib.db().scalar("SELECT count(*) FROM Gongshi WHERE gongshi = 'L1A+L2A'").toInt(), 0);
+    // one that removes a copy first fits
+    ASSERT_TRUE(lib.db().exec("UPDATE Gongshi SET gongshi = 'L1A+1', gongshiCN = 'x1' WHERE idx = 2"));
+    EXPECT_TRUE(importFormulaLines(lib.db(), {"[L特码类]平1码+平2码"}).ok);
+    EXPECT_EQ(gongshiCount(lib.db()), 32767);
 }
