@@ -34,6 +34,10 @@ std::optional<std::vector<Formula>> loadFormulas(QSqlDatabase db, const std::vec
         sql += QStringLiteral(" WHERE MaType IN (") + marks.join(QLatin1Char(',')) + QLatin1Char(')');
     }
     sql += QStringLiteral(" ORDER BY idx");
+    if (!db.isOpen()) {
+        if (error) *error = QStringLiteral("the database is not open");
+        return std::nullopt;
+    }
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(sql)) {

@@ -134,8 +134,8 @@ std::optional<History> History::load(QSqlDatabase db, QString* error)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT * FROM Lishi ORDER BY SQQH"))) {
-        if (error) *error = q.lastError().text();
+    if (!db.isOpen() || !q.exec(QStringLiteral("SELECT * FROM Lishi ORDER BY SQQH"))) {
+        if (error) *error = db.isOpen() ? q.lastError().text() : QStringLiteral("the database is not open");
         return std::nullopt;
     }
     const QSqlRecord rec = q.record();
