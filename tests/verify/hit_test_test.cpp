@@ -74,6 +74,9 @@ TEST_F(HitTest, SpecialNumberEditionByCategory)
         {"特码", 0, sp(49), 0, false, Hit}, {"特码", -49, sp(49), 0, false, Hit},
         {"特码", 50, sp(1), 0, false, Hit}, {"特码", 7, sp(7), 0, false, Hit}, {"特码", 7, sp(7), 0, true, Miss},
         {"特码", -3, sp(46), 0, false, Miss}, {"特码", -3, sp(3), 0, true, Hit},
+        // a number 0 (which a history line can carry) is predicted by a multiple of 49: the
+        // keep statement compares the bare remainder
+        {"特码", 49, sp(0), 0, false, Hit},
         // 生肖, a draw of the newest draw's zodiac year: v and L7B equal modulo 12 (13 is 1 in 2014)
         {"生肖", 13, sp(13), 1, false, Hit}, {"生肖", 25, sp(13), 1, false, Hit},
         {"生肖", 14, sp(13), 1, false, Miss}, {"生肖", 14, sp(13), 1, true, Hit},
@@ -213,6 +216,8 @@ TEST_F(HitTest, AnyOfEditions)
         EXPECT_EQ(judge(98, regular49, 0, true), Miss);
         EXPECT_EQ(judge(49, special49, 0, false), pingte ? Hit : Miss);
         EXPECT_EQ(judge(49, special49, 0, true), pingte ? Miss : Hit);
+        // The any-of statement of 特码 wants a remainder other than 0 as well: a ball 0 is no 49.
+        EXPECT_EQ(judge(49, {0, 2, 3, 4, 5, 6, 8}, 0, false), Miss);
         // Two balls with the value count as one hit.
         EXPECT_EQ(judge(1, {1, 11, 21, 30, 40, 45, 8}, 3, false), Hit);
         // An empty flag is judged as kill.
