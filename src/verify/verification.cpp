@@ -39,6 +39,11 @@ inline bool addLong(int64_t& acc, int64_t x)
 
 int floorMod12(int x) { return ((x % 12) + 12) % 12; }
 
+inline bool in6(int32_t x, const std::array<int, 6>& set)
+{
+    return x == set[0] || x == set[1] || x == set[2] || x == set[3] || x == set[4] || x == set[5];
+}
+
 // Half to even in the default rounding mode (magnitudes from 2^51 on are whole already).
 inline double roundEven(double x)
 {
@@ -244,6 +249,54 @@ Verifier::Verifier(const History& history, const Settings& settings, int rows)
                 break;
             }
     }
+    if (s_.banben == app::BanbenPingte || s_.banben == app::BanbenPingma) buildPresence();
+}
+
+void Verifier::buildPresence()
+{
+    const int lastBall = s_.banben == app::BanbenPingte ? 7 : 6;
+    std::array<int, 6> drawnDomestic{};
+    const int domesticSigns[6] = {1, 6, 7, 9, 10, 11};
+    for (int j = 0; j < 6; ++j) drawnDomestic[j] = s_.intSxNianling[domesticSigns[j]];
+    for (auto& v : present_) v.assign(size_t(rows_), 0);
+    for (auto& v : irregular_) v.assign(size_t(rows_), 0);
+    for (int b = 1; b <= lastBall; ++b) {
+        auto col = [&](char x) { return h_.ints(attributeColumn(b, x)); };
+        const int32_t *A = col('A'), *B = col('B'), *C = col('C'), *D = col('D'), *E = col('E'), *F = col('F'),
+                      *G = col('G'), *H = col('H'), *K = col('K'), *L = col('L'), *M = col('M');
+        for (int r = 0; r < rows_; ++r) {
+            // A Null column shows nothing: no statement selects a row by it.
+            auto add = [&](int cat, int64_t bit) {
+                if (bit < 0 || bit > 63) irregular_[cat][r] = 1;
+                else present_[cat][r] |= uint64_t(1) << bit;
+            };
+            auto pair = [&](int cat, int32_t x, int32_t k) {   // a value with a parity on one ball
+                if (isNull(x) || isNull(k)) return;
+                if (k != 0 && k != 1) irregular_[cat][r] = 1;
+                else add(cat, int64_t(x) * 2 + k);
+            };
+            if (!isNull(A[r])) {
+                add(0, A[r]);
+                add(13, A[r] % 12 + 16);
+            }
+            if (!isNull(B[r])) {
+                add(1, B[r] % 12 + 16);
+                add(7, in6(B[r], drawnDomestic) ? 0 : 1);
+            }
+            if (!isNull(E[r])) add(2, E[r]);
+            if (!isNull(F[r])) add(3, F[r]);
+            if (!isNull(G[r])) add(4, G[r]);
+            if (!isNull(K[r])) add(5, K[r]);
+            if (!isNull(L[r])) add(6, L[r]);
+            pair(8, C[r], K[r]);
+            if (!isNull(H[r])) add(9, H[r]);
+            if (!isNull(M[r])) add(10, M[r]);
+            if (!isNull(C[r])) add(11, C[r]);
+            if (!isNull(D[r])) add(12, D[r]);
+            pair(14, M[r], K[r]);
+            pair(15, E[r], K[r]);
+        }
+    }
 }
 
 int Verifier::signOf(int number, int row) const
@@ -348,11 +401,6 @@ struct Domestic {
     std::array<int, 6> drawn;       // intSxNianling of the same
 };
 
-inline bool in6(int32_t x, const std::array<int, 6>& set)
-{
-    return x == set[0] || x == set[1] || x == set[2] || x == set[3] || x == set[4] || x == set[5];
-}
-
 // The value a category predicts from v, as its statements compute it.
 template <int Cat>
 inline void predictedKey(Draw& d, int intDsIni)
@@ -428,6 +476,42 @@ inline bool keepSelects(const Ball& b, const Draw& d, const Domestic& dom, bool 
     }
     // A Null drawn column (kNullInt) equals none of the predicted values compared with it
     // directly: they are remainders and digits far from the 32-bit minimum.
+}
+
+// Whether some judged ball shows what the category's keep statement looks for, read from the
+// draw's presence bits (the any-of test; see Verifier::buildPresence).
+template <int Cat>
+inline bool presentIn(uint64_t bits, const Draw& d, const Domestic& dom)
+{
+    auto has = [bits](int64_t bit) { return bit >= 0 && bit <= 63 && ((bits >> bit) & 1) != 0; };
+    if constexpr (Cat == 0) {
+        return d.key2 == 0 ? has(49) : d.key2 > 0 && has(d.key2);
+    } else if constexpr (Cat == 1) {
+        return !isNull(d.zodiac) && has(int64_t(d.zodiac) + 16);
+    } else if constexpr (Cat == 2 || Cat == 3 || Cat == 9) {
+        return has(d.key);
+    } else if constexpr (Cat == 4) {
+        return d.key2 == 0 ? has(13) : has(d.key);
+    } else if constexpr (Cat == 5 || Cat == 6) {
+        return !isNull(d.parity) && has(d.parity);
+    } else if constexpr (Cat == 7) {
+        return !isNull(d.sx) && has(in6(d.sx, dom.predicted) ? 0 : 1);
+    } else if constexpr (Cat == 8) {
+        return !isNull(d.bs) && !isNull(d.parity) && d.bs / 2 >= 0 && d.parity >= 0 &&
+               has(int64_t(d.bs / 2) * 2 + d.parity);
+    } else if constexpr (Cat == 10) {
+        return has(-d.key);
+    } else if constexpr (Cat == 11) {
+        return !isNull(d.bs) && has(d.bs % 3);
+    } else if constexpr (Cat == 12) {
+        return !isNull(d.wx) && has(d.wx);
+    } else if constexpr (Cat == 13) {
+        return has(d.key + 16);
+    } else if constexpr (Cat == 14) {
+        return !isNull(d.parity) && d.parity >= 0 && has(-d.key * 2 + d.parity);
+    } else {   // 15
+        return !isNull(d.parity) && d.parity >= 0 && d.key >= 0 && has(d.key * 2 + d.parity);
+    }
 }
 
 // Rows that the category's kill statement(s) select for the ball.
@@ -570,7 +654,10 @@ void Verifier::judge(std::optional<bool> bolKill, Evaluation& ev, bool shown) co
         } else {
             // A draw shows the predicted value when some ball has it.
             bool drawn = false;
-            for (int i = 1; i <= lastBall && !drawn; ++i) drawn = keepSelects<Cat>(balls[i], d, dom, true);
+            if (!irregular_[Cat][r])
+                drawn = presentIn<Cat>(present_[Cat][r], d, dom);
+            else
+                for (int i = 1; i <= lastBall && !drawn; ++i) drawn = keepSelects<Cat>(balls[i], d, dom, true);
             out = (drawn != kill) ? Hit : Miss;
         }
     }
@@ -605,12 +692,13 @@ void Verifier::BanbenMingzhong(int maType, std::optional<bool> bolKill, Evaluati
     }
 }
 
-GsStat Verifier::verify(const Program* program, const Formula& formula, Evaluation* scratch) const
+GsStat Verifier::verify(const Program* program, const Formula& formula, Evaluation* scratch,
+                        bool readingsOfShown) const
 {
     Evaluation local;
     Evaluation& ev = scratch ? *scratch : local;
     const int start = windowStart();
-    evaluate(program, formula, start, rows_, ev);
+    evaluate(program, formula, start, rows_, ev, readingsOfShown);
     GsStat s;
     windowStatistics(ev.verdicts.data(), rows_ - start, s_.bolZqlJq, s);
     perNumberStatistics(formula.maType, formula.bolKill, s);

@@ -173,7 +173,8 @@ public:
     void BanbenMingzhong(int maType, std::optional<bool> bolKill, Evaluation& ev, bool readingsOfShown = false) const;
 
     // Statistics of the formula over the look-back window; evaluates only the draws it needs.
-    GsStat verify(const Program* program, const Formula& formula, Evaluation* scratch = nullptr) const;
+    GsStat verify(const Program* program, const Formula& formula, Evaluation* scratch = nullptr,
+                  bool readingsOfShown = false) const;
 
 private:
     template <int Cat> void judge(std::optional<bool> bolKill, Evaluation& ev, bool shown) const;
@@ -187,6 +188,12 @@ private:
     std::vector<std::array<int8_t, 50>> signTables_;   // number 0..49 -> sign 0..11 (11 = none)
     std::array<int8_t, 50> colour_{};            // number -> colour value (list rule)
     std::array<int8_t, 50> element_{};           // number -> element value (set rule)
+    // Any-of editions: per category and draw, a bit for every value that some judged ball shows
+    // for that category, and whether a ball shows a value outside the bits (then that draw's
+    // balls are compared one by one).
+    void buildPresence();
+    std::array<std::vector<uint64_t>, 16> present_;
+    std::array<std::vector<uint8_t>, 16> irregular_;
 };
 
 // Verification of a list of formulas (what Yansuan does, without the grids).

@@ -153,7 +153,7 @@ void setDraw(verify::History& h, int row, int32_t issue, const std::array<int, 7
     set("QHW", (m.bolDqkj ? issue : qqh) % 10);
 }
 
-verify::History randomHistory(int rows, uint64_t seed, int32_t firstIssue, int perYear)
+verify::History randomHistory(int rows, uint64_t seed, int32_t firstIssue, int perYear, bool oddNumbers)
 {
     std::mt19937_64 rng(seed);
     verify::History h(rows);
@@ -164,6 +164,10 @@ verify::History randomHistory(int rows, uint64_t seed, int32_t firstIssue, int p
         std::shuffle(pool.begin(), pool.end(), rng);
         std::array<int, 7> nums;
         std::copy_n(pool.begin(), 7, nums.begin());
+        if (oddNumbers && r % 7 == 3) {
+            const int odd[4] = {0, 50, 60, 99};
+            nums[(r / 7) % 7] = odd[(r / 7) % 4];
+        }
         setDraw(h, r, issue, nums);
         issue = (issue % 1000 >= perYear) ? (issue / 1000 + 1) * 1000 + 1 : issue + 1;
     }

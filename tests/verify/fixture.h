@@ -19,7 +19,9 @@ void fillModule1(app::Banben banben, int startYear = 2014);
 void setDraw(verify::History& h, int row, int32_t issue, const std::array<int, 7>& numbers);
 
 // A history of `rows` draws with random numbers, issues running from `firstIssue` (wrapping to
-// the next year after serial `perYear`).
-verify::History randomHistory(int rows, uint64_t seed, int32_t firstIssue = 2006001, int perYear = 30);
+// the next year after serial `perYear`). With `oddNumbers`, every seventh draw carries one of
+// the numbers outside 1..49 that a history line can hold (0, 50, 60, 99).
+verify::History randomHistory(int rows, uint64_t seed, int32_t firstIssue = 2006001, int perYear = 30,
+                              bool oddNumbers = false);
 
 }  // namespace fixture

@@ -18,6 +18,7 @@ struct Variant {
     const char* name;
     app::Banben banben;
     std::function<void(app::Module1&)> tweak;
+    bool oddNumbers = false;
 };
 
 std::vector<Formula> formulas(uint64_t seed, int count)
@@ -65,7 +66,9 @@ TEST(Reference, EngineAgreesWithThePlainLoop)
              }
          }},
         {"平特", app::BanbenPingte, [](app::Module1& m) { m.intJsqs = 200; }},
+        {"平特, numbers outside 1..49", app::BanbenPingte, [](app::Module1& m) { m.intJsqs = 0; }, true},
         {"平码, colour by lists", app::BanbenPingma, [](app::Module1& m) { m.bolBsQzSetup = false; m.bolDasSetup = true; }},
+        {"special, numbers outside 1..49", app::BanbenTema, [](app::Module1& m) { m.bolWxQzSetup = true; }, true},
         {"平位 4", app::BanbenPingwei, [](app::Module1& m) { m.intPingWei = 4; m.intJsqs = 0; }},
     };
     const std::vector<Formula> list = formulas(2024, 160);
@@ -75,7 +78,7 @@ TEST(Reference, EngineAgreesWithThePlainLoop)
         v.tweak(app::m1());
         // 2006001 .. 2016020: the newest draw is of zodiac year 2016, whose New Year entry (16)
         // decides the 生肖 test for every year.
-        const History h = fixture::randomHistory(260, 99, 2006001, 24);
+        const History h = fixture::randomHistory(260, 99, 2006001, 24, v.oddNumbers);
         const Settings s = Settings::fromModule1();
         const Verifier verifier(h, s);
         const VerificationRun run = verifyFormulas(h, list, s);
