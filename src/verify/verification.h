@@ -14,6 +14,19 @@
 //  - In the window statistics a draw without a verdict counts as a miss, so that every formula of
 //    a run shares one window total.
 //  - Window totals are 64-bit; an empty window has no rate.
+//
+// How the callers use it:
+//  - Yansuan: run = verifyFormulas(history, *loadFormulas(db, view), Settings::fromModule1());
+//    entries().store(run); writeStatistics(db, entries().all()); and, when run.rows > 0,
+//    leaveZodiacState(run.newestZodiacYear).
+//  - The value of a formula on one draw (the calculations): Program::evaluateRow(history, row).
+//  - Statistics as of a past issue: Verifier(history, settings, history.rowsBefore(issue))
+//    .verify(program, formula, nullptr, readingsOfShown), with readingsOfShown in the editions
+//    whose as-of-then test compares the readings of the displayed value.
+//  - Per-draw values, predictions, readings and verdicts (the history grid's formula columns):
+//    Verifier::evaluate over [0, rows) and the Evaluation's accessors; the paging run sets
+//    Settings::elementRule to ElementRule::Mapped.
+// A Verifier keeps a reference to its History, which must outlive it.
 #include <QString>
 
 #include <array>

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
+#include "platform/vb.h"
 #include "verify/formula_engine.h"
 #include "verify/formula_generator.h"
 #include "verify/history.h"
@@ -76,6 +78,41 @@ TEST(JetArithmetic, Table)
         ASSERT_EQ(v.has_value(), c.value.has_value()) << c.expr << " gave " << (v ? *v : NAN);
         if (v) {
             EXPECT_DOUBLE_EQ(*v, *c.value) << c.expr;
+        }
+    }
+}
+
+TEST(JetArithmetic, AgreesWithThePlatformRulesOnRandomOperands)
+{
+    // The evaluator works on blocks of numbers; its MOD, \ and checked Long arithmetic must give
+    // what the platform's VB rules give, halves, negatives and the edges of the Long range included.
+    std::mt19937_64 rng(3);
+    const double edges[] = {0, 0.5, 1.5, 2.5, -0.5, -2.5, 7, -7, 49, 2147483647.0, -2147483648.0, 2147483647.5,
+                            -2147483648.5, 1e10, 12.49999, 0.4};
+    auto pick = [&]() -> double {
+        switch (rng() % 3) {
+        case 0: return edges[rng() % std::size(edges)];
+        case 1: return double(int64_t(rng() % 2001) - 1000) / 2.0;
+        default: return double(int64_t(rng() % 4000000001ULL) - 2000000000LL);
+        }
+    };
+    History h(1);
+    for (int i = 0; i < 3000; ++i) {
+        const double a = pick(), b = pick();
+        const QString sa = QString::number(a, 'f', 1), sb = QString::number(b, 'f', 1);
+        const auto mod = Program::compile(QStringLiteral("(%1) MOD (%2)").arg(sa, sb))->evaluateRow(h, 0);
+        const auto div = Program::compile(QStringLiteral("(%1) \\ (%2)").arg(sa, sb))->evaluateRow(h, 0);
+        EXPECT_EQ(mod, platform::vb::mod(platform::vb::Value(a), platform::vb::Value(b))) << sa.toStdString() << " MOD " << sb.toStdString();
+        EXPECT_EQ(div, platform::vb::intDiv(platform::vb::Value(a), platform::vb::Value(b))) << sa.toStdString() << " \\ " << sb.toStdString();
+        // (the literal 2147483648 is a Double, so -2147483648 written out is one too)
+        if (a == std::trunc(a) && b == std::trunc(b) && std::fabs(a) <= 2147483647.0 && std::fabs(b) <= 2147483647.0) {
+            const QString ia = QString::number(qint64(a)), ib = QString::number(qint64(b));
+            const auto sum = Program::compile(QStringLiteral("(%1) + (%2)").arg(ia, ib))->evaluateRow(h, 0);
+            const auto product = Program::compile(QStringLiteral("(%1) * (%2)").arg(ia, ib))->evaluateRow(h, 0);
+            const auto s = platform::vb::addLong(int64_t(a), int64_t(b));
+            const auto p = platform::vb::mulLong(int64_t(a), int64_t(b));
+            EXPECT_EQ(sum, s ? std::optional<double>(*s) : std::nullopt) << ia.toStdString() << " + " << ib.toStdString();
+            EXPECT_EQ(product, p ? std::optional<double>(*p) : std::nullopt) << ia.toStdString() << " * " << ib.toStdString();
         }
     }
 }
