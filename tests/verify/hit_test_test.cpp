@@ -256,19 +256,20 @@ TEST_F(HitTest, OneBallJudgedAlikeInEveryEdition)
 {
     // With the same number on every ball, the any-of tests and the position test give the
     // special-number edition's verdicts.
+    struct Random { int n; int64_t v; int cat; bool kill; };
     std::mt19937 rng(5);
-    for (int i = 0; i < 600; ++i) {
-        const int n = int(rng() % 49) + 1;
-        const int64_t v = int64_t(rng() % 200) - 60;
-        const int cat = int(rng() % 16);
-        const bool kill = rng() % 2;
-        const std::array<int, 7> same = {n, n, n, n, n, n, n};
-        fixture::fillModule1(app::BanbenTema);
-        const Verdict expect = judge(v, same, cat, kill);
-        for (auto b : {app::BanbenPingte, app::BanbenPingma, app::BanbenPingwei}) {
-            fixture::fillModule1(b);
+    std::vector<Random> cases;
+    for (int i = 0; i < 600; ++i)
+        cases.push_back({int(rng() % 49) + 1, int64_t(rng() % 200) - 60, int(rng() % 16), rng() % 2 == 1});
+    std::vector<Verdict> expect;
+    for (const Random& c : cases) expect.push_back(judge(c.v, {c.n, c.n, c.n, c.n, c.n, c.n, c.n}, c.cat, c.kill));
+    for (auto b : {app::BanbenPingte, app::BanbenPingma, app::BanbenPingwei}) {
+        fixture::fillModule1(b);
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const Random& c = cases[i];
             app::m1().intPingWei = int16_t(1 + i % 6);
-            EXPECT_EQ(judge(v, same, cat, kill), expect) << "edition " << b << " v " << v << " n " << n << " cat " << cat;
+            EXPECT_EQ(judge(c.v, {c.n, c.n, c.n, c.n, c.n, c.n, c.n}, c.cat, c.kill), expect[i])
+                << "edition " << b << " v " << c.v << " n " << c.n << " category " << c.cat;
         }
     }
 }
