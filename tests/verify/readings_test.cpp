@@ -139,8 +139,11 @@ TEST_F(ValueReadings, ZodiacYearOfADraw)
     EXPECT_EQ(zodiacYear(2007021, cj), 2007);
     EXPECT_EQ(zodiacYear(2012009, cj), 2011);
     EXPECT_EQ(zodiacYear(2012010, cj), 2012);
-    EXPECT_EQ(zodiacYear(2017001, cj), 2017);
-    EXPECT_EQ(zodiacYear(2006001, cj), 2006);
+    EXPECT_EQ(zodiacYear(2017011, cj), 2016);
+    EXPECT_EQ(zodiacYear(2017012, cj), 2017);
+    EXPECT_EQ(zodiacYear(2006012, cj), 2005);
+    EXPECT_EQ(zodiacYear(2006013, cj), 2006);
+    EXPECT_EQ(zodiacYear(2030001, cj), 2030);   // a year without an entry: its calendar year
 
     // The zodiac sets of a draw are those of its own zodiac year: 1 is a 虎 in 2010 and a 牛 in 2009.
     const History h = drawsOf({{2010019, {1, 2, 3, 4, 5, 6, 7}}, {2010020, {1, 2, 3, 4, 5, 6, 7}}});
