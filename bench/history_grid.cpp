@@ -88,14 +88,16 @@ std::unique_ptr<Setup> makeSetup()
     return s;
 }
 
-// Results of one formula on every draw: a value text and a verdict, the first draw without one.
-std::vector<grids::DrawResult> madeUpResults(int formula, int draws)
+// Cells of one formula's column on every draw: a value text on its verdict's colour, the first
+// draw without one.
+std::vector<verify::HistoryCell> madeUpCells(int formula, int draws)
 {
     static const QString words[12] = {"鼠", "牛", "虎", "兔", "龙", "蛇", "马", "羊", "猴", "鸡", "狗", "猪"};
-    std::vector<grids::DrawResult> out(static_cast<size_t>(draws));
-    for (int r = 0; r < draws; ++r) {
+    std::vector<verify::HistoryCell> out(static_cast<size_t>(draws));
+    out[0].backColour = verify::kFirstRowColour;
+    for (int r = 1; r < draws; ++r) {
         out[size_t(r)].text = words[(r * 7 + formula) % 12];
-        if (r > 0) out[size_t(r)].hit = (r * 31 + formula) % 3 != 0;
+        out[size_t(r)].backColour = (r * 31 + formula) % 3 ? verify::kRightColour : verify::kWrongColour;
     }
     return out;
 }
@@ -109,7 +111,7 @@ void fillAndPaint(Setup& s)
     platform::FlexGrid& g = *w.MSFlexGrid1;
     g.setVisible(false);
     for (int k = 1; k <= kFormulas; ++k)
-        grids::paintHistoryColumn(g, grids::historyColumnOf(g, k), madeUpResults(k, s.draws), false);
+        grids::paintHistoryColumn(g, grids::historyColumnOf(g, k), madeUpCells(k, s.draws));
     g.setVisible(true);
     QCoreApplication::processEvents();
 }

@@ -122,7 +122,7 @@ int formulaGridRowOf(const FormulaRow& f)
     return r;
 }
 
-void showStatistics(platform::FlexGrid& g, const FormulaRow& f, const StatFigures& s)
+void showStatistics(platform::FlexGrid& g, const FormulaRow& f, const verify::GsStat& s)
 {
     formulaResults().setStatistics(f, s);
     const int r = formulaGridRowOf(f);
@@ -136,12 +136,25 @@ void showValueTexts(platform::FlexGrid& g, const FormulaRow& f, const ValueTexts
     if (r >= 1 && r < g.rows()) writeValueCells(g, r, f);
 }
 
-std::vector<FormulaRow> formulaListForVerification(bool option3Pressed)
+void showStatistics(platform::FlexGrid& g, const verify::Formula& f, const verify::GsStat& s)
+{
+    showStatistics(g, formulaRowOf(f), s);
+}
+
+void showValueTexts(platform::FlexGrid& g, const verify::Formula& f, const ValueTexts& v)
+{
+    showValueTexts(g, formulaRowOf(f), v);
+}
+
+std::vector<verify::Formula> verificationFormulas(bool option3Pressed)
 {
     GridsState& st = gridsState();
     auto list = loadFormulas(app::dbFormula(), currentView(option3Pressed));
     st.historyFormulas = list ? std::move(*list) : std::vector<FormulaRow>{};
-    return st.historyFormulas;
+    std::vector<verify::Formula> out;
+    out.reserve(st.historyFormulas.size());
+    for (const FormulaRow& f : st.historyFormulas) out.push_back(verifyFormulaOf(f));
+    return out;
 }
 
 int historyColumnOf(const platform::FlexGrid& g, int ordinal)
@@ -157,30 +170,16 @@ bool onHistoryPage(int ordinal)
     return ordinal >= s && ordinal < s + kPageSize;
 }
 
-void paintHistoryColumn(platform::FlexGrid& g, int c, const std::vector<DrawResult>& draws, bool shownOnDraw)
+void paintHistoryColumn(platform::FlexGrid& g, int c, const std::vector<verify::HistoryCell>& cells)
 {
     if (c < kFirstFormulaColumn || c >= g.cols()) return;
-    const int n = std::min(static_cast<int>(draws.size()), g.rows() - 1);
+    const int n = std::min(static_cast<int>(cells.size()), g.rows() - 1);
     g.setCol(c);
     for (int r = 1; r <= n; ++r) {
-        const DrawResult& d = draws[static_cast<size_t>(r - 1)];
+        const verify::HistoryCell& cell = cells[static_cast<size_t>(r - 1)];
         g.setRow(r);
-        g.setText(d.text.value_or(QString()));
-        if (!shownOnDraw) {
-            g.setCellBackColor(d.hit.value_or(false) ? kBlue : kGreen);
-        } else if (r < n) {
-            const DrawResult& next = draws[static_cast<size_t>(r)];
-            g.setCellBackColor(next.hit.value_or(false) ? kBlue : kGreen);
-        } else {
-            // The value of the newest draw predicts a draw that has not happened yet.
-            g.setCellBackColor(kWhite);
-        }
-    }
-    if (!shownOnDraw && n >= 1) {
-        // The first draw has no prediction.
-        g.setRow(1);
-        g.setText(QString());
-        g.setCellBackColor(kWhite);
+        g.setText(cell.text);
+        g.setCellBackColor(cell.backColour);
     }
 }
 

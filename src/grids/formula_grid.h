@@ -3,20 +3,23 @@
 // the formula columns of the history grid. Verification and the calculations call these with
 // plain values (figures, texts, verdicts); the grid fills of the main window use them too.
 //
-// For verification (Yansuan, YansuanA):
-//   const auto list = grids::formulaListForVerification(option3Pressed);   // the view, idx order
+// For verification (Yansuan, YansuanA), with w the main window:
+//   const auto list = grids::verificationFormulas(w.Option3->isChecked());  // the view, idx order
 //   for each formula f of list, with its ordinal k from 1:
-//     grids::showStatistics(*MSFlexGrid2, f, figures);      // columns 6..15 of f's row
-//     grids::showValueTexts(*MSFlexGrid2, f, texts);        // columns 4, 5 (ticked formulas)
-//     if (int c = grids::historyColumnOf(*MSFlexGrid1, k); c >= 0)
-//         grids::paintHistoryColumn(*MSFlexGrid1, c, draws, m1().bolLsXs);
+//     grids::showStatistics(*w.MSFlexGrid2, f, stat);         // columns 6..15 of f's row
+//     grids::showValueTexts(*w.MSFlexGrid2, f, texts);        // columns 4, 5 (ticked formulas)
+//     if (const int c = grids::historyColumnOf(*w.MSFlexGrid1, k); c >= 0)   // Check1 ticked
+//         grids::paintHistoryColumn(*w.MSFlexGrid1, c, verify::historyColumn(...));
 //   YansuanA takes only the formulas with grids::onHistoryPage(k).
+// A formula's results go to the row that shows it, whatever the order of the grid's rows.
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "grids/formula_results.h"
 #include "grids/formula_view.h"
+#include "verify/history_column.h"
+#include "verify/verification.h"
 
 namespace platform {
 class FlexGrid;
@@ -63,32 +66,26 @@ void redrawFormulaRows(platform::FlexGrid& g, const std::vector<FormulaRow>& lis
 int formulaGridRowOf(const FormulaRow& f);
 
 // Keep a formula's results and show them in its row of the formula grid (if it has one).
-void showStatistics(platform::FlexGrid& g, const FormulaRow& f, const StatFigures& s);
+void showStatistics(platform::FlexGrid& g, const FormulaRow& f, const verify::GsStat& s);
 void showValueTexts(platform::FlexGrid& g, const FormulaRow& f, const ValueTexts& v);
+void showStatistics(platform::FlexGrid& g, const verify::Formula& f, const verify::GsStat& s);
+void showValueTexts(platform::FlexGrid& g, const verify::Formula& f, const ValueTexts& v);
 
 // ---- history grid ----
 
 // The formulas of the current view in idx order, recorded as the formulas of the history grid's
 // formula columns (the list that verification walks).
-std::vector<FormulaRow> formulaListForVerification(bool option3Pressed);
+std::vector<verify::Formula> verificationFormulas(bool option3Pressed);
 
 // The history grid column of the formula with ordinal k (from 1) of that list, or -1 when the
-// grid has no column for it.
+// grid has no column for it. The first formula column holds the first formula of the page shown
+// (formula 1 after a refill of the grid).
 int historyColumnOf(const platform::FlexGrid& g, int ordinal);
 // Whether ordinal k lies on the page of formula columns shown (the page run evaluates only those).
 bool onHistoryPage(int ordinal);
 
-// One draw of a formula's column: the text of the formula's value on the draw (nothing: Null)
-// and the draw's verdict (true right, false wrong, nothing: no verdict).
-struct DrawResult {
-    std::optional<QString> text;
-    std::optional<bool> hit;
-};
-// Paints history grid column c, rows 1..N from draws[0..N-1] in issue order: each cell's text,
-// on blue where the verdict is right and green where it is wrong or missing. With the value of
-// the draw itself shown (shownOnDraw, setting LsXs) row r is coloured by draw r + 1's verdict,
-// since its value predicts that draw, and the last row stays white; with the prediction shown,
-// row 1 (no prediction) is empty and white.
-void paintHistoryColumn(platform::FlexGrid& g, int c, const std::vector<DrawResult>& draws, bool shownOnDraw);
+// Paints history grid column c (a formula column), rows 1.. from cells[0..]: each cell's text
+// and back colour.
+void paintHistoryColumn(platform::FlexGrid& g, int c, const std::vector<verify::HistoryCell>& cells);
 
 }  // namespace grids

@@ -1,5 +1,9 @@
 #include "grids/formula_results.h"
 
+#include "platform/db.h"
+#include "verify/history.h"
+#include "verify/leizhi.h"
+
 namespace grids {
 
 FormulaResult& FormulaResults::entry(const FormulaRow& f)
@@ -10,7 +14,7 @@ FormulaResult& FormulaResults::entry(const FormulaRow& f)
     return r;
 }
 
-void FormulaResults::setStatistics(const FormulaRow& f, const StatFigures& s) { entry(f).stats = s; }
+void FormulaResults::setStatistics(const FormulaRow& f, const verify::GsStat& s) { entry(f).stats = s; }
 
 void FormulaResults::setValueTexts(const FormulaRow& f, const ValueTexts& v) { entry(f).value = v; }
 
@@ -31,46 +35,61 @@ FormulaResults& formulaResults()
     return instance;
 }
 
-QString singleText(float v)
+FormulaRow formulaRowOf(const verify::Formula& f)
 {
-    QString s = QString::number(double(v), 'g', 7);
-    // The exponent form the program has always shown: 1.234568E+07.
-    return s.toUpper();
+    FormulaRow r;
+    r.idx = f.idx;
+    if (f.maType != verify::kNullCategory) r.maType = f.maType;
+    r.bolKill = f.bolKill;
+    r.gongshi = f.gongshi;
+    return r;
 }
 
-std::array<QString, 10> statTexts(const StatFigures& s, app::Banben banben, bool sortedRedraw)
+verify::Formula verifyFormulaOf(const FormulaRow& f)
 {
-    auto opt = [](const std::optional<float>& v, const char* suffix = "") {
-        return v ? singleText(*v) + QLatin1String(suffix) : QString();
-    };
+    verify::Formula v;
+    v.idx = f.idx;
+    v.maType = f.maType.value_or(verify::kNullCategory);
+    v.bolKill = f.bolKill;
+    v.gongshi = f.gongshi;
+    return v;
+}
+
+std::array<QString, 10> statTexts(const verify::GsStat& s, app::Banben banben, bool sortedRedraw)
+{
     std::array<QString, 10> t;
-    if (s.rate) {
-        t[0] = sortedRedraw && banben == app::BanbenTema
-                   ? singleText(*s.rate)
-                   : QStringLiteral("%1% (%2/%3)").arg(singleText(*s.rate)).arg(s.trueSum).arg(s.total);
-    }
-    t[1] = QString::number(s.errCon);
-    t[2] = QString::number(s.trueCon);
-    t[3] = QString::number(s.errLst);
-    t[4] = QString::number(s.trueLst);
-    t[5] = opt(s.ratePer, "%");
-    t[6] = opt(s.errConPer);
-    t[7] = opt(s.trueConPer);
-    t[8] = opt(s.errLstPer);
-    t[9] = opt(s.trueLstPer);
+    t[0] = sortedRedraw && banben == app::BanbenTema ? verify::perNumberText(s.sglGsRate) : verify::rateText(s);
+    t[1] = QString::number(s.intGsErrCon);
+    t[2] = QString::number(s.intGsTrueCon);
+    t[3] = QString::number(s.intGsErrLst);
+    t[4] = QString::number(s.intGsTrueLst);
+    t[5] = verify::perNumberText(s.sglGsRatePer, true);
+    t[6] = verify::perNumberText(s.sglGsErrConPer);
+    t[7] = verify::perNumberText(s.sglGsTrueConPer);
+    t[8] = verify::perNumberText(s.sglGsErrLstPer);
+    t[9] = verify::perNumberText(s.sglGsTrueLstPer);
     return t;
 }
 
-namespace {
-NextDrawSource& sourceSlot()
+std::vector<ValueTexts> nextDrawTexts(platform::Database& db, const std::vector<FormulaRow>& formulas,
+                                      const QString& nextIssue)
 {
-    static NextDrawSource source;
-    return source;
+    std::vector<ValueTexts> out(formulas.size());
+    if (formulas.empty() || !db.isOpen()) return out;
+    const auto history = verify::History::load(db.handle());
+    if (!history || history->rowCount() == 0) return out;
+    const int newest = history->rowCount() - 1;
+    const int32_t lastIssue = static_cast<int32_t>(history->value(verify::SQQH, newest).value_or(0));
+    const verify::NextDrawZodiac zodiac = verify::nextDrawZodiac(lastIssue, nextIssue);
+    for (size_t i = 0; i < formulas.size(); ++i) {
+        const FormulaRow& f = formulas[i];
+        if (!f.maType) continue;
+        const auto program = verify::Program::compile(f.gongshi);
+        if (!program) continue;
+        const verify::NextDrawText t = verify::LeizhiHaoma(program->evaluateRow(*history, newest), *f.maType, zodiac);
+        out[i] = ValueTexts{t.value, t.numbers};
+    }
+    return out;
 }
-}  // namespace
-
-void setNextDrawSource(NextDrawSource source) { sourceSlot() = std::move(source); }
-
-const NextDrawSource& nextDrawSource() { return sourceSlot(); }
 
 }  // namespace grids

@@ -149,11 +149,8 @@ void frmMain::XianshiLei()
         const auto& flags = m.bolGsXz();
         if (f.idx >= 0 && f.idx < static_cast<int>(flags.size()) && flags[static_cast<size_t>(f.idx)]) ticked.push_back(f);
     }
-    if (const auto& source = grids::nextDrawSource(); source && !ticked.empty()) {
-        const auto texts = source(ticked, Text1->text());
-        for (size_t i = 0; i < ticked.size() && i < texts.size(); ++i)
-            if (texts[i]) grids::formulaResults().setValueTexts(ticked[i], *texts[i]);
-    }
+    const std::vector<grids::ValueTexts> texts = grids::nextDrawTexts(dbFormula(), ticked, Text1->text());
+    for (size_t i = 0; i < ticked.size(); ++i) grids::formulaResults().setValueTexts(ticked[i], texts[i]);
     for (const grids::FormulaRow& f : list) {
         strGsJs = f.gongshi;
         if (const int r = grids::formulaGridRowOf(f); r > 0) grids::writeValueCells(*g, r, f);
@@ -180,7 +177,7 @@ void frmMain::AddHaoma()
     intLsCount = static_cast<int16_t>(std::min(n, 32767));
     const bool withFormulas = Check1->isChecked();
     st.historyPageStart = 1;
-    if (withFormulas) grids::formulaListForVerification(Option3->isChecked());
+    if (withFormulas) grids::verificationFormulas(Option3->isChecked());
 
     // A refill starts from empty cells: no draw, verdict or heading of an earlier fill stays.
     g->setRows(1);
@@ -383,7 +380,7 @@ void HScroll1_Change(frmMain& w)
     if (g->setCols(want) == platform::FlexGrid::ErrOutOfMemory) g->setCols(kPageFallbackCols);
     for (int c = kFirstFormulaColumn; c < g->cols(); ++c) g->setColWidth(c, kFormulaColumnWidth);
     st.historyPageStart = s;
-    formulaListForVerification(w.Option3->isChecked());
+    verificationFormulas(w.Option3->isChecked());
     w.YansuanA();
     for (int i = 0; i <= n && kFirstFormulaColumn + i < g->cols(); ++i)
         g->setTextMatrix(0, kFirstFormulaColumn + i, pagedColumnHeading(s + i));

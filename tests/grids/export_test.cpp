@@ -7,7 +7,6 @@
 #include "xlsx_reader.h"
 
 using namespace app;
-using grids::DrawResult;
 
 namespace {
 
@@ -69,8 +68,8 @@ TEST_F(GridsTest, HistoryExportWithFormulaColumnsAsksAndFillsTheVerdicts)
     platform::FlexGrid& g = *w.MSFlexGrid1;
     w.Check1->click();
     ASSERT_EQ(g.cols(), 13);
-    grids::paintHistoryColumn(g, 11, {{"a1", std::nullopt}, {"a2", true}, {"a3", false}}, false);
-    grids::paintHistoryColumn(g, 12, {{"b1", std::nullopt}, {"b2", false}, {"b3", true}}, false);
+    grids::paintHistoryColumn(g, 11, {{"", grids::kWhite}, {"a2", grids::kBlue}, {"a3", grids::kGreen}});
+    grids::paintHistoryColumn(g, 12, {{"", grids::kWhite}, {"b2", grids::kGreen}, {"b3", grids::kBlue}});
 
     const QString path = folder.path("lishi.xls");
     writeFile(path, "previous export");

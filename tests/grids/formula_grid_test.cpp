@@ -218,39 +218,37 @@ TEST_F(GridsTest, OtherEditionsHaveOneCategoryViewsOnly)
 
 TEST_F(GridsTest, CategoryViewShowsNextDrawValuesOfTickedFormulas)
 {
-    addFormulaRows(folder.path("formula.mdb"), {{1, 2, true}, {2, 2, false}, {3, 4, true}, {4, 2, true}});
-    std::vector<int> asked;
-    grids::setNextDrawSource([&](const std::vector<FormulaRow>& fs, const QString& nextIssue) {
-        std::vector<std::optional<grids::ValueTexts>> out;
-        for (const FormulaRow& f : fs) {
-            asked.push_back(f.idx);
-            if (f.idx == 4) out.emplace_back();   // no value (a Null on the newest draw)
-            else out.push_back(grids::ValueTexts{QStringLiteral("值%1").arg(f.idx), QStringLiteral("%1 期%2").arg(f.idx).arg(nextIssue)});
-        }
-        return out;
-    });
+    const QString db = folder.path("formula.mdb");
+    addDrawWith(db, 2020001, {3, 2, 3, 4, 5, 6, 7}, 0, 0);
+    addDrawWith(db, 2020002, {10, 2, 3, 4, 5, 6, 7}, 0, 0);   // the newest draw: 落1码 is 10
+    addFormulaRows(db, {{1, 2, true, std::nullopt, "L1A+1"},    // 数头 of 11: 1
+                        {2, 2, false, std::nullopt, "L1A+12"},  // 数头 of 22: 2
+                        {3, 0, true, std::nullopt, "L1A+39"},   // 特码 49
+                        {4, 2, true, std::nullopt, "L1A/0"},    // no value
+                        {5, 0, true, std::nullopt, "L1A+40"}}); // 特码 of 50: 1
     frmMain& w = start(BanbenTema);
-    w.Text1->setText(QStringLiteral("2020005"));
     platform::FlexGrid& g = *w.MSFlexGrid2;
     grids::showStatistics(g, shownFormula(2), figuresOf(2, 50));
 
     grids::Option1_Click(w, 2);
     grids::Option3_MouseUp(w);
-    EXPECT_EQ(asked, std::vector<int>({1, 2, 4}));
     EXPECT_EQ(column(g, 16), QStringList({"1", "2", "4"}));
-    EXPECT_EQ(column(g, 4), QStringList({"值1", "值2", ""}));
-    EXPECT_EQ(column(g, 5), QStringList({"1 期2020005", "2 期2020005", ""}));
+    EXPECT_EQ(column(g, 4), QStringList({"1", "2", ""}));
+    EXPECT_EQ(column(g, 5), QStringList({"10 11 12 13 14 15 16 17 18 19 ", "20 21 22 23 24 25 26 27 28 29 ", ""}));
     EXPECT_EQ(foreColour(g, 2, 5), grids::kBlue);
     EXPECT_EQ(column(g, 6), QStringList({"", "50% (2/100)", ""}));
 
     // Unticked: no value, and its own earlier number list.
     m1().bolGsXz()[2] = false;
-    asked.clear();
     grids::Option1_Click(w, 2);
-    EXPECT_EQ(asked, std::vector<int>({1, 4}));
-    EXPECT_EQ(column(g, 4), QStringList({"值1", "", ""}));
-    EXPECT_EQ(column(g, 5), QStringList({"1 期2020005", "2 期2020005", ""}));
+    EXPECT_EQ(column(g, 4), QStringList({"1", "", ""}));
+    EXPECT_EQ(column(g, 5)[1], QStringLiteral("20 21 22 23 24 25 26 27 28 29 "));
     EXPECT_EQ(backColour(g, 2, 0), grids::kButtonFace);
+
+    // 特码: 49 stays 49, 50 is 1.
+    grids::Option1_Click(w, 0);
+    EXPECT_EQ(column(g, 4), QStringList({"49", "1"}));
+    EXPECT_EQ(column(g, 5), QStringList({"49", "1"}));
 }
 
 TEST_F(GridsTest, DisplaySwitchChangesOnlyTheFormulaText)

@@ -93,31 +93,23 @@ TEST(GridLayout, ZodiacOfTheSpecialNumberFollowsTheLunarYear)
     EXPECT_FALSE(drawZodiacYear(3000001, 3000002));
 }
 
-TEST(StatTexts, ShortestSingleForm)
-{
-    struct Case { float v; const char* text; };
-    for (Case c : {Case{45.5f, "45.5"}, {100.0f / 3, "33.33333"}, {100, "100"}, {0, "0"}, {12345678, "1.234568E+07"},
-                   {0.5f, "0.5"}})
-        EXPECT_EQ(singleText(c.v), QString::fromLatin1(c.text));
-}
-
 TEST(StatTexts, ColumnsSixToFifteen)
 {
-    StatFigures s;
-    s.rate = 45.5f;
-    s.trueSum = 91;
-    s.total = 200;
-    s.errCon = 3;
-    s.trueCon = 7;
-    s.errLst = 0;
-    s.trueLst = 2;
-    s.ratePer = 12.5f;
-    s.errConPer = 1.5f;
-    s.trueConPer = 2;
-    s.errLstPer = 0;
-    s.trueLstPer = 0.25f;
+    verify::GsStat s;
+    s.sglGsRate = 45.5f;
+    s.lngGsTrueSum = 91;
+    s.lngYsTotal = 200;
+    s.intGsErrCon = 3;
+    s.intGsTrueCon = 7;
+    s.intGsErrLst = 0;
+    s.intGsTrueLst = 2;
+    s.sglGsRatePer = 12.5f;
+    s.sglGsErrConPer = 1.5f;
+    s.sglGsTrueConPer = 2;
+    s.sglGsErrLstPer = 100.0f / 3;
+    s.sglGsTrueLstPer = 0.25f;
     const auto t = statTexts(s, app::BanbenTema);
-    const QStringList expected{"45.5% (91/200)", "3", "7", "0", "2", "12.5%", "1.5", "2", "0", "0.25"};
+    const QStringList expected{"45.5% (91/200)", "3", "7", "0", "2", "12.5%", "1.5", "2", "33.33333", "0.25"};
     for (int i = 0; i < 10; ++i) EXPECT_EQ(t[size_t(i)], expected[i]) << i + 6;
 
     // The sorted redraw of the special-number edition shows the rate alone; the others keep the sums.
@@ -126,8 +118,7 @@ TEST(StatTexts, ColumnsSixToFifteen)
     EXPECT_EQ(statTexts(s, app::BanbenTema, true)[5], QStringLiteral("12.5%"));
 
     // An empty window has no rate and no per-number figures.
-    StatFigures empty;
-    const auto e = statTexts(empty, app::BanbenPingma);
+    const auto e = statTexts(verify::GsStat{}, app::BanbenPingma);
     EXPECT_EQ(e[0], QString());
     EXPECT_EQ(e[1], QStringLiteral("0"));
     for (int i = 5; i < 10; ++i) EXPECT_EQ(e[size_t(i)], QString()) << i + 6;

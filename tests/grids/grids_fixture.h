@@ -20,6 +20,7 @@ struct TestFormula {
     int maType;
     bool kill;
     std::optional<double> rate = std::nullopt;   // sglGsRate stored in the table (what the sort orders by)
+    QString gongshi = QString();                  // the expression; L1A+idx when empty
 };
 
 class GridsTest : public MainWindowTest {
@@ -31,7 +32,6 @@ protected:
     }
     void TearDown() override
     {
-        grids::setNextDrawSource({});
         platform::clearLaunchRequests();
         MainWindowTest::TearDown();
     }
@@ -49,7 +49,7 @@ protected:
         for (const TestFormula& f : formulas)
             ASSERT_TRUE(db.exec("INSERT INTO Gongshi (MaType, bolKill, gongshi, gongshiCN, idx, sglGsRate) "
                                 "VALUES (?, ?, ?, ?, ?, ?)",
-                                {f.maType, f.kill ? -1 : 0, expr(f.idx), chinese(f.idx), f.idx,
+                                {f.maType, f.kill ? -1 : 0, f.gongshi.isEmpty() ? expr(f.idx) : f.gongshi, chinese(f.idx), f.idx,
                                  f.rate ? QVariant(*f.rate) : QVariant()}));
     }
     void addPlainFormulas(const QString& file, int count, int maType = 0)
@@ -106,21 +106,28 @@ protected:
         g.setCol(c);
         return g.cellForeColor();
     }
-    // Figures whose every field tells the formula apart: rate = idx, longest miss run = idx.
-    static grids::StatFigures figuresOf(int idx, float rate)
+    // Figures that tell the formula apart: rate as given, runs from idx.
+    static verify::GsStat figuresOf(int idx, float rate)
     {
-        grids::StatFigures s;
-        s.rate = rate;
-        s.trueSum = idx;
-        s.total = 100;
-        s.errCon = idx;
-        s.trueCon = idx + 1;
-        s.ratePer = rate / 2;
-        s.errConPer = float(idx);
-        s.trueConPer = 0;
-        s.errLstPer = 0;
-        s.trueLstPer = 0;
+        verify::GsStat s;
+        s.sglGsRate = rate;
+        s.lngGsTrueSum = idx;
+        s.lngYsTotal = 100;
+        s.intGsErrCon = idx;
+        s.intGsTrueCon = idx + 1;
+        s.sglGsRatePer = rate / 2;
+        s.sglGsErrConPer = float(idx);
+        s.sglGsTrueConPer = 0;
+        s.sglGsErrLstPer = 0;
+        s.sglGsTrueLstPer = 0;
         return s;
+    }
+    // A column of the history grid: texts t<row> on the given colours.
+    static std::vector<verify::HistoryCell> cells(const QString& prefix, const std::vector<uint32_t>& colours)
+    {
+        std::vector<verify::HistoryCell> out;
+        for (size_t i = 0; i < colours.size(); ++i) out.push_back({prefix + QString::number(i + 1), colours[i]});
+        return out;
     }
     // The formula shown in row r of the formula grid.
     static grids::FormulaRow shownFormula(int r) { return grids::gridsState().list.at(size_t(r - 1)); }

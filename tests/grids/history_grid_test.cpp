@@ -5,7 +5,6 @@
 #include "grids_fixture.h"
 
 using namespace app;
-using grids::DrawResult;
 
 TEST_F(GridsTest, DrawRowsWithColoursZodiacColourAndElement)
 {
@@ -195,32 +194,49 @@ TEST_F(GridsTest, PaintingAFormulaColumn)
     w.Check1->click();
     ASSERT_EQ(g.cols(), 13);
 
-    // Verdicts of draws 2 to 5: right, wrong, right, right; draw 1 has none.
-    std::vector<DrawResult> draws;
-    const std::optional<bool> verdicts[5] = {std::nullopt, true, false, true, true};
-    for (int i = 0; i < 5; ++i) draws.push_back({QStringLiteral("v%1").arg(i + 1), verdicts[i]});
+    const std::vector<uint32_t> colours{grids::kWhite, grids::kBlue, grids::kGreen, grids::kBlue, 0x80000005u};
+    grids::paintHistoryColumn(g, 12, cells("v", colours));
+    EXPECT_EQ(column(g, 12), QStringList({"v1", "v2", "v3", "v4", "v5"}));
+    for (int r = 1; r <= 5; ++r) EXPECT_EQ(backColour(g, r, 12), colours[size_t(r - 1)]) << r;
 
-    // The prediction shown (LsXs off): each row by its own verdict, row 1 empty and white.
-    grids::paintHistoryColumn(g, 11, draws, false);
-    EXPECT_EQ(column(g, 11), QStringList({"", "v2", "v3", "v4", "v5"}));
-    const quint32 off[5] = {grids::kWhite, grids::kBlue, grids::kGreen, grids::kBlue, grids::kBlue};
-    for (int r = 1; r <= 5; ++r) EXPECT_EQ(backColour(g, r, 11), off[r - 1]) << r;
-
-    // The value of the draw shown (LsXs on): row r by the verdict of draw r + 1; the newest row
-    // predicts a draw not yet drawn.
-    draws[2].text.reset();   // a Null value shows no text
-    grids::paintHistoryColumn(g, 12, draws, true);
-    EXPECT_EQ(column(g, 12), QStringList({"v1", "v2", "", "v4", "v5"}));
-    const quint32 on[5] = {grids::kBlue, grids::kGreen, grids::kBlue, grids::kBlue, grids::kWhite};
-    for (int r = 1; r <= 5; ++r) EXPECT_EQ(backColour(g, r, 12), on[r - 1]) << r;
-
-    // Never into the draw columns.
-    grids::paintHistoryColumn(g, 10, draws, false);
+    // Never into the draw columns, never past the last row.
+    grids::paintHistoryColumn(g, 10, cells("x", colours));
     EXPECT_EQ(g.textMatrix(2, 10), QStringLiteral("金"));
+    grids::paintHistoryColumn(g, 11, cells("y", {grids::kBlue, grids::kBlue, grids::kBlue, grids::kBlue, grids::kBlue, grids::kBlue}));
+    EXPECT_EQ(g.rows(), 6);
 
     // A refill clears the columns; the verification that follows paints them again.
     w.AddHaoma();
     EXPECT_EQ(g.cols(), 13);
-    EXPECT_EQ(column(g, 11), QStringList({"", "", "", "", ""}));
-    EXPECT_NE(backColour(g, 3, 11), grids::kGreen);
+    EXPECT_EQ(column(g, 12), QStringList({"", "", "", "", ""}));
+    EXPECT_NE(backColour(g, 3, 12), grids::kGreen);
+}
+
+TEST_F(GridsTest, VerificationListFollowsTheViewAndItsColumns)
+{
+    const QString db = folder.path("formula.mdb");
+    addDraws(db, 2);
+    addFormulaRows(db, {{1, 3, true}, {2, 7, false}, {3, 3, true}});
+    frmMain& w = start(BanbenTema);
+    auto idxs = [](const std::vector<verify::Formula>& fs) {
+        std::vector<int> out;
+        for (const auto& f : fs) out.push_back(f.idx);
+        return out;
+    };
+    EXPECT_EQ(idxs(grids::verificationFormulas(false)), std::vector<int>({1, 2, 3}));
+    m1().intZhonglei = 3;
+    EXPECT_EQ(idxs(grids::verificationFormulas(true)), std::vector<int>({1, 3}));
+    m1().bolDuoxuan = true;
+    m1().bolZhongleiXz[7] = true;
+    EXPECT_EQ(idxs(grids::verificationFormulas(true)), std::vector<int>({2}));
+    const auto f = grids::verificationFormulas(false)[1];
+    EXPECT_EQ(f.maType, 7);
+    EXPECT_EQ(f.bolKill, std::optional<bool>(false));
+    EXPECT_EQ(f.gongshi, expr(2));
+
+    // Results given by the verification's own formula reach the row that shows it.
+    grids::showStatistics(*w.MSFlexGrid2, f, figuresOf(2, 25));
+    grids::showValueTexts(*w.MSFlexGrid2, f, {QStringLiteral("码单"), QStringLiteral("1 3 ")});
+    EXPECT_EQ(w.MSFlexGrid2->textMatrix(2, 6), QStringLiteral("25% (2/100)"));
+    EXPECT_EQ(w.MSFlexGrid2->textMatrix(2, 4), QStringLiteral("码单"));
 }

@@ -45,10 +45,11 @@ TEST_P(GridsScreenshot, BothGridsWithData)
     platform::FlexGrid& hg = *w.MSFlexGrid1;
     const int draws = hg.rows() - 1;
     for (int k = 1; k <= 12; ++k) {
-        std::vector<grids::DrawResult> col;
+        std::vector<verify::HistoryCell> col;
         for (int r = 0; r < draws; ++r)
-            col.push_back({QString::number((r + k) % 49 + 1), r == 0 ? std::nullopt : std::optional<bool>((r * k) % 3 != 0)});
-        grids::paintHistoryColumn(hg, grids::historyColumnOf(hg, k), col, false);
+            col.push_back(r == 0 ? verify::HistoryCell{QString(), grids::kWhite}
+                                 : verify::HistoryCell{QString::number((r + k) % 49 + 1), (r * k) % 3 ? grids::kBlue : grids::kGreen});
+        grids::paintHistoryColumn(hg, grids::historyColumnOf(hg, k), col);
     }
 
     w.show();
