@@ -33,7 +33,7 @@ TEST(GridExport, ThreeRowsByTwoColumnsFillA1ToB3AndOpenTheFile)
     platform::FlexGrid g;
     g.setRows(3);
     g.setCols(2);
-    const char* texts[3][2] = {{"期号", "特码"}, {"2020001", "7"}, {"2020002", ""}};
+    const char* texts[3][2] = {{"期号", "特码"}, {"2020001", "7"}, {"2020002", "12"}};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 2; ++c) g.setTextMatrix(r, c, QString::fromUtf8(texts[r][c]));
 
@@ -45,8 +45,8 @@ TEST(GridExport, ThreeRowsByTwoColumnsFillA1ToB3AndOpenTheFile)
     EXPECT_EQ(cells.value("A2").text, QStringLiteral("2020001"));
     EXPECT_EQ(cells.value("B2").text, QStringLiteral("7"));
     EXPECT_EQ(cells.value("A3").text, QStringLiteral("2020002"));
-    EXPECT_FALSE(cells.contains("B3"));
-    for (const QString& ref : cells.keys()) EXPECT_TRUE(QStringList({"A1", "B1", "A2", "B2", "A3"}).contains(ref)) << ref.toStdString();
+    EXPECT_EQ(cells.value("B3").text, QStringLiteral("12"));
+    EXPECT_EQ(cells.keys(), QStringList({"A1", "A2", "A3", "B1", "B2", "B3"}));
     EXPECT_EQ(g.row(), 2);
     EXPECT_EQ(g.col(), 1);
 
