@@ -6,7 +6,10 @@ set(edition_files formula.mdb trelmoor.mdb vandrel.mdb
     formula1.mdb formula2.mdb formula3.mdb formula4.mdb formula5.mdb formula6.mdb)
 function(make_db file sql)
   if(NOT EXISTS ${OUT_DIR}/${file})
-    execute_process(COMMAND ${SQLITE3} ${OUT_DIR}/${file}.tmp INPUT_FILE ${sql} RESULT_VARIABLE rc)
+    # A partial file of an interrupted build would make the script fail: start afresh.
+    file(REMOVE ${OUT_DIR}/${file}.tmp)
+    execute_process(COMMAND ${SQLITE3} -bail ${OUT_DIR}/${file}.tmp INPUT_FILE ${sql} RESULT_VARIABLE rc
+                    OUTPUT_QUIET)
     if(NOT rc EQUAL 0)
       file(REMOVE ${OUT_DIR}/${file}.tmp)
       message(FATAL_ERROR "could not write ${file}")

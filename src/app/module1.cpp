@@ -1,10 +1,13 @@
 #include "app/module1.h"
 
+#include "app/lookup.h"
+
 namespace app {
 
 Module1::Module1()
 {
     for (auto& v : bolGsXzPos) v.assign(32768, false);
+    fillChunjie(intChunjie);
 }
 
 Module1& m1()

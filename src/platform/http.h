@@ -1,0 +1,44 @@
+#pragma once
+// Reading files of the update server over HTTP, synchronously on the calling (user-interface)
+// thread. User input is held back while a request runs, so no handler can start in between.
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+namespace platform {
+
+struct HttpResult {
+    bool ok = false;          // a 2xx answer, complete, without a network error
+    int httpStatus = 0;       // the answer's status code; 0 when no answer came
+    QByteArray body;          // the answer's body (also of a failed answer, when there was one)
+    QString error;            // why it failed; empty when ok
+};
+
+constexpr int defaultHttpTimeoutMs = 30000;
+
+// GET url and wait for the whole answer, at most timeoutMs milliseconds in all.
+HttpResult httpGet(const QUrl& url, int timeoutMs = defaultHttpTimeoutMs);
+
+// The update server's base address (GengxinDizhi): scheme and host, no trailing slash. The
+// environment variable FORMULA_UPDATE_SERVER, when set, takes the place of the built-in address.
+QString updateServerBase();
+
+// The address of a file of the update server: the base address followed by pathAndName
+// ("/lhls/lhls.txt"); Chinese characters of the name are sent percent-encoded as UTF-8.
+QUrl updateServerUrl(const QString& pathAndName);
+
+struct DownloadResult {
+    bool ok = false;          // the target now holds exactly the answer's bytes
+    qint64 bytes = 0;         // length of the answer's body (also when not stored)
+    int httpStatus = 0;
+    QString error;            // why the target was not replaced; empty when ok
+};
+
+// Downloads url into targetPath: the body goes to a temporary file beside the target, which
+// replaces the target only when the answer was a complete 2xx answer longer than minBytes bytes
+// (minBytes < 0: any length) and was written in full. Otherwise an existing target is left as it
+// was, and no temporary file stays behind.
+DownloadResult downloadToFile(const QUrl& url, const QString& targetPath, qint64 minBytes = -1,
+                              int timeoutMs = defaultHttpTimeoutMs);
+
+}  // namespace platform
