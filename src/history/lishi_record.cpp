@@ -2,15 +2,12 @@
 
 #include <QHash>
 
+#include "app/lookup.h"
 #include "app/module1.h"
 
 namespace history {
 
 namespace {
-
-// The numbers of the red and of the blue colour; every other number is green.
-const QString kHongBo = QStringLiteral("01、02、07、08、12、13、18、19、23、24、29、30、34、35、40、45、46");
-const QString kLanBo = QStringLiteral("03、04、09、10、14、15、20、25、26、31、36、37、41、42、47、48");
 
 const char* const kDrawColumns[20] = {"SQQH", "SQQW", "SQHH", "QQH", "QHH", "PH",  "PF",
                                       "PHW",  "PFW",  "ZH",   "ZF",  "ZHW", "ZFW", "ZFH",
@@ -50,8 +47,6 @@ const Names& names()
     static const Names n;
     return n;
 }
-
-QString twoDigits(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
 
 // Sum of the digits of the decimal text of an issue: all seven when the year counts, else the
 // 5th to 7th characters (the serial). A text shorter than seven characters has no value.
@@ -137,29 +132,20 @@ LishiRecord BuildLishiRecord(LishiWriterKind writer)
     }
 
     // 3. Zodiac values for the draw's zodiac year (only for the writers that refresh them).
-    if (buildsZodiacValues(writer, m.intBanben))
-        for (int k = 0; k < 12; ++k)
-            m.intSx[k] = static_cast<int16_t>(m.bolSxSetup ? m.intSxIni + k
-                                                           : vbMod(int64_t(m.lngSxYear) - 1972 - k, 12) + m.intSxIni);
+    if (buildsZodiacValues(writer, m.intBanben)) app::buildSx(m.lngSxYear);
 
     // 4. Zodiac number sets of the year; a negative residue leaves the entry as it was.
-    for (int k = 0; k < 12; ++k) {
-        const int32_t r = vbMod(int64_t(m.lngSxYear) - 1972 - k, 12);
-        if (r >= 0) m.strSxHaoma[k] = m.strYushu[r];
-    }
+    app::buildSxHaoma(m.lngSxYear);
 
     // 5. Element of each number in the draw's zodiac year: every year after the table's year
-    // moves each element one number up.
+    // moves each element one number up. Numbers 0 and 50 to 60 have the element value 0.
     std::array<std::optional<int16_t>, 61> element{};
     element[0] = 0;
     for (int n = 50; n <= 60; ++n) element[n] = 0;
-    for (int n = 1; n <= 49; ++n) {
-        const int64_t idx = vbMod(int64_t(n) + 490 - m.lngSxYear + m.intWxYear - 1, 49) + 1;
-        if (idx >= 0 && idx <= 60) element[n] = m.intHmWx[idx];
-    }
+    for (int n = 1; n <= 49; ++n) element[n] = app::elementOf(n, m.lngSxYear);
 
     // 6. Attributes of each number in both orders.
-    auto zodiacOf = [&](const QString& key) -> int {
+    auto zodiacHolding = [&](const QString& key) -> int {
         for (int k = 0; k < 12; ++k)
             if (m.strSxHaoma[k].contains(key)) return k;
         return -1;
@@ -168,16 +154,9 @@ LishiRecord BuildLishiRecord(LishiWriterKind writer)
         auto put = [&](char x, std::optional<int32_t> val) {
             rec.values[LishiRecord::attributeIndex(sorted, i, x)] = val;
         };
-        const QString vText = twoDigits(v);
         const bool odd = vbMod(v, 2) == 1;
-
-        int b = m.intSx[11];
-        for (int k = 0; k <= 10; ++k)
-            if (m.strSxHaoma[k].contains(vText)) {
-                b = m.intSx[k];
-                break;
-            }
-        const int c = kHongBo.contains(vText) ? m.intBsHong : kLanBo.contains(vText) ? m.intBsLan : m.intBsLv;
+        const int b = m.intSx[app::zodiacOf(v)];
+        const int c = app::colourValueOf(v);
         const int e = v / 10;
         const int f = vbMod(v, 10);
         const int g = e + f;
@@ -185,7 +164,7 @@ LishiRecord BuildLishiRecord(LishiWriterKind writer)
         std::optional<int32_t> iVal;
         const int r = vbMod(v, 12);
         if (sorted ? m.bolSxSetup : m.bolXwSetup) {
-            const int k = zodiacOf(r == 0 ? QStringLiteral("12") : twoDigits(r));
+            const int k = zodiacHolding(r == 0 ? QStringLiteral("12") : app::twoDigits(r));
             if (k >= 0) iVal = m.intSxIni + k;
         } else {
             iVal = r == 0 ? 12 : r;

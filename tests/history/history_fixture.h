@@ -12,24 +12,19 @@
 
 #include <gtest/gtest.h>
 
+#include "app/lookup.h"
 #include "app/module1.h"
 
 namespace history_test {
 
-// Default settings, the lunar-year entries, the residue classes and the shipped starting
+// Default settings, the lunar New Year table, the residue classes and the shipped starting
 // five-element table of the year 2025.
 inline void resetState(app::Banben banben = app::BanbenTema)
 {
     app::resetModule1(banben);
     app::Module1& m = app::m1();
-    const int years[] = {2007, 2008, 2009, 2010, 2011, 2012, 2013, 2014, 2015, 2016};
-    const int entries[] = {20, 16, 10, 19, 16, 9, 16, 13, 20, 16};
-    for (int i = 0; i < 10; ++i) m.intChunjie[years[i]] = static_cast<int16_t>(entries[i]);
-    for (int k = 0; k < 12; ++k) {
-        QStringList nums;
-        for (int n = k + 1; n <= 49; n += 12) nums << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-        m.strYushu[k] = nums.join(QStringLiteral("、"));
-    }
+    app::fillChunjie();
+    app::buildYushu();
     m.intWxYear = 2025;
     for (int n = 1; n <= 49; ++n) m.intHmWx[n] = static_cast<int16_t>(((n - 1) / 2) % 5 + m.intWxIni);
 }
