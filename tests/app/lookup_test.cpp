@@ -4,7 +4,7 @@
 
 #include "app/lookup.h"
 #include "app/module1.h"
-#include "fixtures.h"
+#include "support/fixtures.h"
 #include "platform/db.h"
 
 using namespace app;

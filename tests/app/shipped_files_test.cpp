@@ -6,7 +6,7 @@
 #include <QSqlQuery>
 
 #include "app/startup_steps.h"
-#include "fixtures.h"
+#include "support/fixtures.h"
 #include "platform/db.h"
 
 using platform::Database;

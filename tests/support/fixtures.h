@@ -20,11 +20,23 @@ inline void copyShipped(const QTemporaryDir& dir, const QStringList& files)
     }
 }
 
-// A temporary program folder for the length of a test.
+// Every database file the build ships.
+inline QStringList shippedFiles()
+{
+    return {"formula.mdb", "trelmoor.mdb", "vandrel.mdb", "formula1.mdb", "formula2.mdb", "formula3.mdb",
+            "formula4.mdb", "formula5.mdb", "formula6.mdb", "Wxset.mdb"};
+}
+
+// A temporary program folder for the length of a test; withShipped copies every shipped file in.
 class ProgramFolder {
 public:
-    ProgramFolder() { platform::setProgramFolder(dir.path()); }
+    explicit ProgramFolder(bool withShipped = false)
+    {
+        platform::setProgramFolder(dir.path());
+        if (withShipped) copyShipped(dir, shippedFiles());
+    }
     ~ProgramFolder() { platform::setProgramFolder(QString()); }
+    QString path(const QString& name) const { return dir.filePath(name); }
     QTemporaryDir dir;
 };
 
