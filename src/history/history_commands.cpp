@@ -2,10 +2,19 @@
 
 #include <QDir>
 
+#include "app/databases.h"
+#include "platform/db.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 
 namespace history {
+
+QList<QSqlDatabase> historyDatabases()
+{
+    QList<QSqlDatabase> dbs;
+    for (int p : app::writablePositions()) dbs << app::dbFormulaAt(p).handle();
+    return dbs;
+}
 
 CommandOutcome runImportCommand(ImportKind kind, const QList<QSqlDatabase>& dbs, FileDialogRefs dialog,
                                 const std::function<void()>& refresh)

@@ -49,6 +49,10 @@ enum class CommandOutcome {
 CommandOutcome runImportCommand(ImportKind kind, const QList<QSqlDatabase>& dbs, FileDialogRefs dialog,
                                 const std::function<void()>& refresh);
 
+// The databases whose table Lishi every history writer fills: the edition's one, or in the 平位
+// edition the six position databases.
+QList<QSqlDatabase> historyDatabases();
+
 // The history grid scrolls its last row to the top from this many rows on (heading included).
 inline int historyScrollRows(app::Banben banben) { return banben == app::BanbenTema ? 30 : 40; }
 

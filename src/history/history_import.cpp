@@ -1,11 +1,14 @@
 #include "history/history_import.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 #include "app/module1.h"
 #include "history/lishi_file.h"
 #include "history/lishi_record.h"
 #include "history/lishi_table.h"
+#include "platform/textfile.h"
 
 namespace history {
 
@@ -97,6 +100,32 @@ ImportResult importWholeHistory(const QList<QSqlDatabase>& dbs, const QStringLis
 ImportResult importNewerDraws(const QList<QSqlDatabase>& dbs, const QStringList& lines)
 {
     return import(dbs, lines, false);
+}
+
+namespace {
+
+ImportResult importFile(const QList<QSqlDatabase>& dbs, const QString& path, bool whole)
+{
+    QString why;
+    const std::optional<QStringList> lines = platform::textfile::readLines(path, &why);
+    if (!lines) {
+        ImportResult r;
+        r.error = QStringLiteral("无法读取文件 %1\n%2").arg(QDir::toNativeSeparators(path), why);
+        return r;
+    }
+    return import(dbs, *lines, whole);
+}
+
+}  // namespace
+
+ImportResult importWholeHistoryFile(const QList<QSqlDatabase>& dbs, const QString& path)
+{
+    return importFile(dbs, path, true);
+}
+
+ImportResult importNewerDrawsFile(const QList<QSqlDatabase>& dbs, const QString& path)
+{
+    return importFile(dbs, path, false);
 }
 
 }  // namespace history

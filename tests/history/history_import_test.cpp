@@ -148,4 +148,36 @@ TEST_F(Imports, EveryPositionDatabase)
     for (int p = 0; p < 6; ++p) EXPECT_EQ(dbs.issues(p), (QList<int>{2007001, 2007002, 2007003})) << p;
 }
 
+TEST_F(Imports, TheRealHistoryImportsWithTheBuildersColumns)
+{
+    const QString path = QStringLiteral(TEST_SHARED_DIR "/data/marksix-1993-2025.txt");
+    if (!QFile::exists(path)) GTEST_SKIP() << "the shared history file is absent: " << path.toStdString();
+    history_test::Databases dbs;
+    const auto r = history::importWholeHistoryFile(dbs.all(), path);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.added, QList<int>{4288});
+
+    QSqlQuery q(dbs.db());
+    q.setForwardOnly(true);
+    ASSERT_TRUE(q.exec("SELECT * FROM Lishi ORDER BY SQQH"));
+    const QStringList& cols = history::LishiRecord::columnNames();
+    int rows = 0, first = 0, last = 0;
+    while (q.next()) {
+        ++rows;
+        app::Module1& m = app::m1();
+        m.lngQihao = q.value("SQQH").toInt();
+        for (int i = 1; i <= 7; ++i) m.intLuoHaoma[i] = static_cast<int16_t>(q.value(QString("L%1A").arg(i)).toInt());
+        const auto rec = history::BuildLishiRecord(history::LishiWriterKind::WholeFile);
+        for (int c = 0; c < cols.size(); ++c) {
+            ASSERT_TRUE(rec.values[c].has_value());
+            ASSERT_EQ(q.value(cols[c]).toInt(), *rec.values[c]) << m.lngQihao << " " << cols[c].toStdString();
+        }
+        if (rows == 1) first = m.lngQihao;
+        last = m.lngQihao;
+    }
+    EXPECT_EQ(rows, 4288);
+    EXPECT_EQ(first, 1993001);
+    EXPECT_EQ(last, 2025134);
+}
+
 }  // namespace
