@@ -1,8 +1,11 @@
 #include "app/startup.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QGuiApplication>
+#include <QScreen>
 
+#include "app/databases.h"
+#include "app/frmmain.h"
 #include "app/module1.h"
 
 namespace app {
@@ -10,13 +13,22 @@ namespace app {
 int runProgram(Banben banben)
 {
     resetModule1(banben);
-    const Edition& ed = edition(banben);
-    QApplication::setApplicationName(ed.appName);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("六合彩公式分析 ") + ed.tag);
-    w.resize(1200, 800);
-    w.show();
-    return QApplication::exec();
+    QApplication::setApplicationName(edition(banben).appName);
+    int rc = 0;
+    {
+        frmMain w;
+        w.Form_Load();
+        // The main window opens centred on the screen.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame = w.frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            w.move(frame.topLeft());
+        }
+        w.show();
+        rc = QApplication::exec();
+    }
+    closeDatabases();
+    return rc;
 }
 
 }  // namespace app

@@ -1,0 +1,41 @@
+#include "app/lishisnapshot.h"
+
+#include <QStringList>
+
+#include "platform/db.h"
+
+namespace app {
+
+void LishiSnapshot::clear()
+{
+    SQQH.clear();
+    QQH.clear();
+    for (int i = 0; i < 8; ++i) {
+        LA[i].clear();
+        LC[i].clear();
+        LD[i].clear();
+    }
+}
+
+bool LishiSnapshot::open(platform::Database& db)
+{
+    clear();
+    QStringList cols{QStringLiteral("SQQH"), QStringLiteral("QQH")};
+    for (int i = 1; i <= 7; ++i)
+        cols << QStringLiteral("L%1A").arg(i) << QStringLiteral("L%1C").arg(i) << QStringLiteral("L%1D").arg(i);
+    auto q = db.select(QStringLiteral("SELECT %1 FROM lishi ORDER BY SQQH").arg(cols.join(QStringLiteral(", "))));
+    if (!q) return false;
+    while (q->next()) {
+        SQQH.push_back(q->value(0).toInt());
+        QQH.push_back(q->value(1).toInt());
+        for (int i = 1; i <= 7; ++i) {
+            const int at = 2 + (i - 1) * 3;
+            LA[i].push_back(static_cast<int16_t>(q->value(at).toInt()));
+            LC[i].push_back(static_cast<int16_t>(q->value(at + 1).toInt()));
+            LD[i].push_back(static_cast<int16_t>(q->value(at + 2).toInt()));
+        }
+    }
+    return true;
+}
+
+}  // namespace app

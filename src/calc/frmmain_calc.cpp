@@ -1,0 +1,18 @@
+// The calculations that the calculate button Command23 runs, one per case of the calculation
+// panel, and the past position-value list (Command12).
+#include "app/frmmain.h"
+
+namespace app {
+
+void frmMain::wireCalc() {}
+
+void frmMain::CalcNextBestAll() {}
+void frmMain::CalcNextBestLei() {}
+void frmMain::CalcNextTickedAll() {}
+void frmMain::CalcNextTickedLei() {}
+void frmMain::CalcVerifyBestAll() {}
+void frmMain::CalcVerifyBestLei() {}
+void frmMain::CalcVerifyTickedAll() {}
+void frmMain::CalcVerifyTickedLei() {}
+
+}  // namespace app

@@ -1,0 +1,61 @@
+#pragma once
+// What a formula column of the history grid shows: per draw row the display text of the
+// formula's value on a background that gives the draw's verdict (blue right, green wrong), and
+// which formula goes into which column, page by page of 500 formulas.
+//
+// Rows are the grid's rows 1..N, one per draw in issue order; the formula columns begin at
+// column 11 after the draw's own columns 0..10.
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "verify/value_text.h"
+
+namespace verify {
+
+// Background colours, as colour values 0x00BBGGRR.
+constexpr uint32_t kRightColour = 0xFF0000u;     // blue: the prediction came true
+constexpr uint32_t kWrongColour = 0x00FF00u;     // green: it did not
+constexpr uint32_t kFirstRowColour = 0xFFFFFFu;  // white: the first draw, which has no prediction
+constexpr uint32_t kNoVerdictColour = 0x80000005u;  // the grid's own cell background (window colour)
+
+struct HistoryCell {
+    QString text;
+    uint32_t backColour = kNoVerdictColour;
+};
+
+// One cell: the value's text on the verdict's colour. A Null value shows an empty cell, and a
+// Null verdict no colour; either gives the grid's own background.
+HistoryCell historyCell(int maType, const ShownValue& draw, std::optional<bool> verdict,
+                        std::optional<int16_t> threshold);
+
+// The cells of rows 1..N of one formula's column. draws[i] and verdicts[i] belong to draw i + 1
+// (the draw of row i + 1); draws carry the value the grid shows, as LsXs chooses.
+//  - LsXs off: row r shows the prediction for draw r on draw r's verdict; row 1 is empty and white.
+//  - LsXs on: row r shows the value computed on draw r, which predicts draw r + 1, on the verdict of
+//    draw r + 1; the last row's value waits for a draw to come and has no colour.
+// A verdicts vector shorter than draws counts the missing verdicts as Null.
+std::vector<HistoryCell> historyColumn(int maType, const std::vector<ShownValue>& draws,
+                                       const std::vector<std::optional<bool>>& verdicts, bool lsXs,
+                                       std::optional<int16_t> threshold);
+
+// --- paging of the formula columns ---
+constexpr int kPageSize = 500;
+constexpr int kFirstFormulaColumn = 11;
+
+// Maximum of the scroll bar over the formula columns for n formulas: 500 x ((n - 1) \ 500) + 1, so
+// that its arrows (small change 500, minimum 1) step through 1, 501, 1001, ...
+int formulaScrollMaximum(int formulaCount);
+
+// Column of the formula with ordinal k (1-based, in list order) while the scroll bar stands at v:
+// the page holds the 500 formulas from ordinal v on, in columns 11 to 510, as the column captions
+// ("式" and v + column - 11) name them. Empty for a formula off the page.
+std::optional<int> pageColumn(int k, int v);
+
+// Column of the formula with ordinal k in the verification run (column k + 10), when a grid of
+// gridColumns columns has it; a formula beyond the grid's last column has none.
+std::optional<int> runColumn(int k, int gridColumns);
+
+}  // namespace verify

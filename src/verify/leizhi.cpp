@@ -1,0 +1,359 @@
+#include "verify/leizhi.h"
+
+#include "app/edition.h"
+#include "app/lookup.h"
+#include "app/module1.h"
+#include "platform/vb.h"
+
+namespace verify {
+
+namespace {
+
+using platform::vb::clng;
+
+std::optional<int32_t> vbMod(double x, int n) { return platform::vb::mod(x, static_cast<double>(n)); }
+
+QString number(int64_t v) { return QString::number(v); }
+
+// Appends n and a blank to a stepped list; numbers below 1 are left out.
+void add(QString& list, int64_t n)
+{
+    if (n >= 1) list += number(n) + QLatin1Char(' ');
+}
+
+// The numbers from first up to 49 in steps of step.
+void addRange(QString& list, int64_t first, int64_t last, int step = 1)
+{
+    for (int64_t n = first; n <= last && n <= 49; n += step) add(list, n);
+}
+
+// The number of a value: ((v - 1) Mod 49) + 1, v - 1 formed before the rounding.
+std::optional<int32_t> numberOfValue(double v)
+{
+    const auto r = vbMod(v - 1.0, 49);
+    if (!r) return std::nullopt;
+    return *r + 1;
+}
+
+std::optional<NextDrawText> tema(double v)
+{
+    const app::Module1& m = app::m1();
+    int64_t n = 0;
+    if (m.bolMaAddIni) {
+        const auto r = vbMod(v, 49);
+        if (!r) return std::nullopt;
+        n = *r + 1;
+    } else {
+        const auto r = m.intBanben == app::BanbenPingte ? numberOfValue(v) : vbMod(v, 49);
+        if (!r) return std::nullopt;
+        n = *r == 0 ? 49 : *r;
+    }
+    return NextDrawText{number(n), n >= 1 ? number(n) : QString()};
+}
+
+std::optional<NextDrawText> shengxiao(double v, const NextDrawZodiac& z)
+{
+    const auto r = vbMod(v, 12);
+    if (!r) return std::nullopt;
+    NextDrawText out;
+    for (int k = 0; k < 12; ++k) {
+        if (z.sx[static_cast<size_t>(k)] % 12 == *r) {
+            out.value = app::strSxName[k];
+            break;
+        }
+    }
+    addRange(out.numbers, *r, 49, 12);
+    return out;
+}
+
+std::optional<NextDrawText> shutou(double v)
+{
+    const auto h = vbMod(v, 5);
+    if (!h) return std::nullopt;
+    NextDrawText out{number(*h), {}};
+    if (*h == 0) addRange(out.numbers, 1, 9);
+    else addRange(out.numbers, 10 * int64_t(*h), 10 * int64_t(*h) + 9);
+    return out;
+}
+
+std::optional<NextDrawText> shuwei(double v)
+{
+    const auto t = vbMod(v, 10);
+    if (!t) return std::nullopt;
+    NextDrawText out{number(*t), {}};
+    if (*t == 0) addRange(out.numbers, 10, 40, 10);
+    else addRange(out.numbers, *t, int64_t(*t) + 40, 10);
+    return out;
+}
+
+std::optional<NextDrawText> shuhe(double v)
+{
+    const auto mm = app::m1().intBanben == app::BanbenPingte ? numberOfValue(v) : vbMod(v, 49);
+    if (!mm) return std::nullopt;
+    const int64_t m = *mm;
+    if (m == 0) return NextDrawText{QStringLiteral("13"), QStringLiteral("49")};
+    const int64_t s = m % 10 + m / 10;
+    NextDrawText out{number(s), {}};
+    for (int64_t j = 0; j <= 4; ++j)
+        if (s - j >= 0 && s - j <= 9) add(out.numbers, 10 * j + (s - j));
+    return out;
+}
+
+std::optional<NextDrawText> maDanshuang(double v)
+{
+    const auto p = vbMod(v, 2);
+    if (!p) return std::nullopt;
+    NextDrawText out{*p == 0 ? QStringLiteral("码双") : QStringLiteral("码单"), {}};
+    addRange(out.numbers, *p, 49, 2);
+    return out;
+}
+
+std::optional<NextDrawText> heDanshuang(double v)
+{
+    const auto p = vbMod(v, 2);
+    if (!p) return std::nullopt;
+    NextDrawText out{*p == 0 ? QStringLiteral("合双") : QStringLiteral("合单"), {}};
+    for (int n = 1; n <= 49; ++n)
+        if ((n / 10 + n % 10) % 2 == *p) add(out.numbers, n);
+    return out;
+}
+
+// 畜兽: the group is found from the zodiac whose place relative to the year Y leaves the value's
+// remainder by 12; the list names the numbers of the group's zodiacs in the year Y, zodiac after
+// zodiac.
+std::optional<NextDrawText> chushou(double v, const NextDrawZodiac& zod)
+{
+    const app::Module1& m = app::m1();
+    const auto r = vbMod(v, 12);
+    if (!r) return std::nullopt;
+    const int64_t y = zod.year;
+    const int64_t z = ((y - 1972) - *r + 12) % 12;
+    static constexpr int domestic[6] = {1, 6, 7, 9, 10, 11};
+    static constexpr int wild[6] = {2, 3, 4, 5, 8, 0};
+    bool isDomestic = false;
+    for (int k : domestic)
+        if ((z + m.intSxIni) % 12 == m.intSxShunxu[static_cast<size_t>(k)] % 12) isDomestic = true;
+    NextDrawText out{isDomestic ? QStringLiteral("牲畜") : QStringLiteral("野兽"), {}};
+    for (int k : isDomestic ? domestic : wild) {
+        const int64_t f = ((m.intSxIni + 12000 - m.intSxShunxu[static_cast<size_t>(k)]) + (y - 1971)) % 12;
+        addRange(out.numbers, f, 49, 12);
+    }
+    return out;
+}
+
+QString colourName(int d)
+{
+    static const QString names[3] = {QStringLiteral("红"), QStringLiteral("蓝"), QStringLiteral("绿")};
+    return names[d];
+}
+
+// The numbers of colour d whose parity (n And 1) is p.
+QString colourNumbers(int d, int64_t p)
+{
+    QString list;
+    const auto& row = app::m1().intBoseHm[static_cast<size_t>(d)];
+    for (int i = 1; i <= 17; ++i) {
+        const int x = row[static_cast<size_t>(i)];
+        if (x >= 1 && (x & 1) == p) add(list, x);
+    }
+    return list;
+}
+
+std::optional<NextDrawText> banbo(double v)
+{
+    const app::Module1& m = app::m1();
+    const auto p = vbMod(v, 2);
+    if (!p) return std::nullopt;
+    const QString parity = *p == 0 ? QStringLiteral("双") : QStringLiteral("单");
+    if (m.bolBsQzSetup) {
+        const auto r = vbMod(v, 6);
+        if (!r) return std::nullopt;
+        const int64_t c = *r / 2;
+        const int d = c == m.intBsHong % 3 ? 0 : c == m.intBsLan % 3 ? 1 : 2;
+        return NextDrawText{colourName(d) + parity, colourNumbers(d, *p)};
+    }
+    // The colour of the value's number; the list takes that number's parity.
+    const auto n = numberOfValue(v);
+    const auto block = platform::vb::intDiv(v - 1.0, 49);
+    if (!n || !block) return std::nullopt;
+    const auto q = vbMod(v - 49.0 * *block, 2);
+    if (!q) return std::nullopt;
+    const int d = app::colourOf(*n);
+    return NextDrawText{colourName(d) + parity, colourNumbers(d, *q)};
+}
+
+std::optional<NextDrawText> duanshu(double v)
+{
+    const auto r = vbMod(v, 7);
+    if (!r) return std::nullopt;
+    NextDrawText out;
+    if (app::m1().intDsIni != 0) {
+        const int64_t s = (*r + 7) - 7 * ((*r + 6) / 7);
+        out.value = number(s);
+        addRange(out.numbers, (s - 1) * 7 + 1, (s - 1) * 7 + 7);
+    } else {
+        out.value = number(*r);
+        addRange(out.numbers, 7 * int64_t(*r) + 1, 7 * int64_t(*r) + 7);
+    }
+    return out;
+}
+
+// 大小: the parity of the value decides; a negative odd value reads small, as the hit test
+// judges it.
+std::optional<NextDrawText> daxiao(double v)
+{
+    const auto r = vbMod(v, 2);
+    if (!r) return std::nullopt;
+    NextDrawText out;
+    if (*r < 1) {
+        out.value = QStringLiteral("码小");
+        addRange(out.numbers, 1, 24);
+    } else {
+        out.value = QStringLiteral("码大");
+        addRange(out.numbers, 25, 49);
+    }
+    return out;
+}
+
+std::optional<NextDrawText> bose(double v)
+{
+    const app::Module1& m = app::m1();
+    int d = 2;
+    if (m.bolBsQzSetup) {
+        const auto r = vbMod(v, 3);
+        if (!r) return std::nullopt;
+        d = *r == m.intBsHong % 3 ? 0 : *r == m.intBsLan % 3 ? 1 : 2;
+    } else {
+        const auto n = numberOfValue(v);
+        if (!n) return std::nullopt;
+        d = app::colourOf(*n);
+    }
+    static const QString* lists[3] = {&app::strHongBo, &app::strLanBo, &app::strLvBo};
+    return NextDrawText{colourName(d), *lists[d]};
+}
+
+std::optional<NextDrawText> wuxing(double v)
+{
+    const app::Module1& m = app::m1();
+    int e = 4;
+    if (m.bolWxQzSetup) {
+        const auto n = numberOfValue(v);
+        if (!n) return std::nullopt;
+        const QString t = app::twoDigits(*n);
+        for (int i = 0; i <= 3; ++i) {
+            if (m.strWxHaoma[static_cast<size_t>(i)].contains(t)) {
+                e = i;
+                break;
+            }
+        }
+    } else {
+        const auto r = vbMod(v, 5);
+        if (!r) return std::nullopt;
+        const int16_t values[4] = {m.intWxJin, m.intWxMu, m.intWxShui, m.intWxHuo};
+        for (int i = 0; i <= 3; ++i) {
+            if (*r == values[i]) {
+                e = i;
+                break;
+            }
+        }
+    }
+    static const QString words[5] = {QStringLiteral("金"), QStringLiteral("木"), QStringLiteral("水"),
+                                     QStringLiteral("火"), QStringLiteral("土")};
+    NextDrawText out{words[e], {}};
+    const auto& row = m.intWxHaoma[static_cast<size_t>(e)];
+    for (int j = 1; j <= 11; ++j) add(out.numbers, row[static_cast<size_t>(j)]);
+    return out;
+}
+
+std::optional<NextDrawText> xiaowei(double v)
+{
+    const auto r = vbMod(v, 12);
+    if (!r) return std::nullopt;
+    NextDrawText out{number(*r == 0 ? 12 : *r), {}};
+    addRange(out.numbers, *r, 49, 12);
+    return out;
+}
+
+// 大小双: Mod 4 above 1 is big, the parity of the value gives 单 or 双; the list holds the
+// numbers of the half and parity that the text names (a negative odd value reads 小单).
+std::optional<NextDrawText> daxiaoshuang(double v)
+{
+    const auto r = vbMod(v, 4);
+    const auto p = vbMod(v, 2);
+    if (!r || !p) return std::nullopt;
+    const bool big = *r > 1;
+    const bool odd = *p != 0;
+    NextDrawText out{QString(big ? QStringLiteral("大") : QStringLiteral("小")) +
+                         (odd ? QStringLiteral("单") : QStringLiteral("双")),
+                     {}};
+    const int first = (big ? 25 : 1) + (odd ? 0 : 1);
+    addRange(out.numbers, first, big ? 49 : 24, 2);
+    return out;
+}
+
+std::optional<NextDrawText> bantou(double v)
+{
+    const auto q = vbMod(v, 10);
+    const auto p = vbMod(v, 2);
+    if (!q || !p) return std::nullopt;
+    const int64_t h = *q / 2;
+    NextDrawText out{number(h) + QStringLiteral("头") + (*p == 0 ? QStringLiteral("双") : QStringLiteral("单")), {}};
+    addRange(out.numbers, 10 * h + *p, 10 * h + 9, 2);
+    return out;
+}
+
+}  // namespace
+
+std::array<int16_t, 12> activeZodiacValues(int32_t y)
+{
+    const app::Module1& m = app::m1();
+    std::array<int16_t, 12> sx{};
+    for (int k = 0; k < 12; ++k) {
+        const int64_t v = m.bolSxSetup ? m.intSxIni + k : (int64_t(y) - (1972 + k)) % 12 + m.intSxIni;
+        sx[static_cast<size_t>(k)] = static_cast<int16_t>(v);
+    }
+    return sx;
+}
+
+int32_t nextIssueZodiacYear(const QString& nextIssueText, int32_t fallback)
+{
+    bool ok = false;
+    const double q = nextIssueText.trimmed().toDouble(&ok);
+    const auto issue = ok ? clng(q) : std::nullopt;
+    if (!issue) return fallback;
+    return app::zodiacYear(*issue);
+}
+
+NextDrawZodiac nextDrawZodiac(int32_t lastIssue, const QString& nextIssueText)
+{
+    const int32_t lastYear = app::zodiacYear(lastIssue);
+    return NextDrawZodiac{nextIssueZodiacYear(nextIssueText, lastYear), activeZodiacValues(lastYear)};
+}
+
+NextDrawText LeizhiHaoma(std::optional<double> v, int maType, const NextDrawZodiac& zodiac)
+{
+    if (!v || !clng(*v)) return {};
+    std::optional<NextDrawText> out;
+    switch (maType) {
+    case 0: out = tema(*v); break;
+    case 1: out = shengxiao(*v, zodiac); break;
+    case 2: out = shutou(*v); break;
+    case 3: out = shuwei(*v); break;
+    case 4: out = shuhe(*v); break;
+    case 5: out = maDanshuang(*v); break;
+    case 6: out = heDanshuang(*v); break;
+    case 7: out = chushou(*v, zodiac); break;
+    case 8: out = banbo(*v); break;
+    case 9: out = duanshu(*v); break;
+    case 10: out = daxiao(*v); break;
+    case 11: out = bose(*v); break;
+    case 12: out = wuxing(*v); break;
+    case 13: out = xiaowei(*v); break;
+    case 14: out = daxiaoshuang(*v); break;
+    case 15: out = bantou(*v); break;
+    default: break;
+    }
+    return out.value_or(NextDrawText{});
+}
+
+}  // namespace verify
