@@ -1,0 +1,34 @@
+#pragma once
+// Text files of the program: formula files, history files, the file of rejected formula lines,
+// the exports. They are read as UTF-8 (with or without a byte order mark) or, when the bytes are
+// not valid UTF-8, as GB18030 (files written on Chinese Windows systems); they are written as
+// UTF-8 with CR LF after every line.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace platform::textfile {
+
+enum class Encoding { Utf8, Utf8Bom, Gb18030 };
+
+// The text of a file's bytes, and the encoding it was read in.
+QString decode(const QByteArray& bytes, Encoding* encoding = nullptr);
+
+// Splits a text into lines at CR LF, LF or a lone CR. A line end after the last line gives no
+// further (empty) line; an empty text has no lines.
+QStringList splitLines(const QString& text);
+
+// Reads a whole file as lines; nothing when the file cannot be opened or read (error says why).
+std::optional<QStringList> readLines(const QString& path, QString* error = nullptr,
+                                     Encoding* encoding = nullptr);
+
+// Writes the lines, each followed by CR LF, as UTF-8. The file is replaced only once every byte
+// is written: a failure leaves the former file as it was.
+bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
+
+// Appends one line and CR LF (UTF-8) to the file, creating it when it is absent.
+bool appendLine(const QString& path, const QString& line, QString* error = nullptr);
+
+}  // namespace platform::textfile
