@@ -93,8 +93,27 @@ void BM_WholeImportOriginalWay(benchmark::State& state)
     state.counters["draws_per_second"] = benchmark::Counter(kDraws, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-BENCHMARK(BM_WholeImport)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_WholeImportOriginalWay)->Unit(benchmark::kMillisecond)->Iterations(1);
+// The builder alone, over the draws of the file.
+void BM_BuildRecords(benchmark::State& state)
+{
+    prepareState();
+    QFile f(kHistory);
+    f.open(QIODevice::ReadOnly);
+    const QStringList lines = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const auto draws = history::checkHistoryLines(lines, 0, {}).draws;
+    for (auto _ : state) {
+        for (const auto& d : draws) {
+            app::m1().lngQihao = d.issue;
+            app::m1().intLuoHaoma = d.numbers;
+            benchmark::DoNotOptimize(history::BuildLishiRecord(history::LishiWriterKind::WholeFile));
+        }
+    }
+    state.counters["draws_per_second"] = benchmark::Counter(kDraws, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+BENCHMARK(BM_BuildRecords)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WholeImport)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_WholeImportOriginalWay)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // Keeps the draws per second of every run to print their ratio at the end.
 class RateReporter : public benchmark::ConsoleReporter {

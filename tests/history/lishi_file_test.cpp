@@ -19,6 +19,8 @@ struct LineCase {
     Numbers numbers;
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) { *os << '"' << c.line.toStdString() << '"'; }
+
 const QString k14Digits = QStringLiteral("01020304050607");
 
 std::vector<LineCase> lineCases()

@@ -24,6 +24,8 @@ struct BuilderCase {
     std::map<QString, int> expected;
 };
 
+void PrintTo(const BuilderCase& c, std::ostream* os) { *os << c.name; }
+
 const std::array<int16_t, 8> k2007001 = {0, 10, 20, 30, 40, 45, 49, 7};
 const std::array<int16_t, 8> k2014122 = {0, 25, 3, 48, 12, 7, 36, 49};
 auto defaults = [](app::Module1&) {};
