@@ -43,7 +43,7 @@ bool LishiWriter::add(const LishiRecord& record, bool* added)
     return true;
 }
 
-bool Delrec(const QSqlDatabase& db, QString* error)
+bool clearLishi(const QSqlDatabase& db, QString* error)
 {
     QSqlQuery q(db);
     if (q.exec(QStringLiteral("DELETE FROM Lishi"))) return true;
@@ -81,7 +81,7 @@ LishiWriteResult writeLishi(const QList<QSqlDatabase>& dbs, const QList<LishiRec
         if (!db.transaction()) return fail(describe(db.lastError()));
         open.append(db);
         QString why;
-        if (replace && !Delrec(db, &why)) return fail(why);
+        if (replace && !clearLishi(db, &why)) return fail(why);
         LishiWriter writer(db);
         if (!writer.isReady()) return fail(writer.lastError());
         int added = 0;

@@ -31,8 +31,9 @@ private:
     QString error_;
 };
 
-// Empties table Lishi. False, with the reason in *error, when the database refused.
-bool Delrec(const QSqlDatabase& db, QString* error = nullptr);
+// Empties table Lishi (inside the caller's transaction). False, with the reason in *error,
+// when the database refused.
+bool clearLishi(const QSqlDatabase& db, QString* error = nullptr);
 
 // The highest stored issue, 0 for an empty history; no value when the table cannot be read.
 std::optional<int32_t> newestStoredIssue(const QSqlDatabase& db);
