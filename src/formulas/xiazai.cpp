@@ -1,0 +1,24 @@
+#include "formulas/xiazai.h"
+
+#include <QDir>
+
+#include "platform/http.h"
+#include "platform/launcher.h"
+#include "platform/paths.h"
+
+namespace formulas {
+
+bool XiazaiWenjian(const QString& path, const QString& fileName, qint64 limit, QString* error)
+{
+    const platform::DownloadResult r =
+        platform::downloadToFile(platform::updateServerUrl(path + fileName), platform::programFile(fileName), limit);
+    if (!r.ok && error) *error = r.error;
+    return r.ok;
+}
+
+bool DakaiJishiben(const QString& file)
+{
+    return platform::openInEditor(QDir::isAbsolutePath(file) ? file : platform::programFile(file));
+}
+
+}  // namespace formulas

@@ -1,0 +1,20 @@
+#pragma once
+// Two helpers every subsystem uses for its files in the program's folder: XiazaiWenjian, the
+// download of one file of the update server, and DakaiJishiben, opening a text file just written
+// in the desktop's text editor.
+#include <QString>
+
+namespace formulas {
+
+// Downloads GengxinDizhi + path + fileName into the program's folder under fileName. The answer
+// goes to a temporary file first and replaces the file only when it was a complete answer with a
+// success status and more than limit bytes; otherwise a file of that name that was there stays as
+// it was (and none is made). Returns whether the file now holds such an answer. Shows nothing;
+// error (if given) says why it failed.
+bool XiazaiWenjian(const QString& path, const QString& fileName, qint64 limit, QString* error = nullptr);
+
+// Opens a text file in the desktop's text editor and returns at once; a name without a folder is
+// taken in the program's folder. False when the editor could not be asked (nothing is shown).
+bool DakaiJishiben(const QString& file);
+
+}  // namespace formulas

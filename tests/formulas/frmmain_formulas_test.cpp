@@ -1,0 +1,155 @@
+// The main window's handlers of the formula library, driven through its controls.
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/mainwindow_fixture.h"
+#include "formulas/formula_file.h"
+#include "formulas/online_update.h"
+#include "platform/flexgrid.h"
+#include "platform/launcher.h"
+#include "platform/textfile.h"
+#include "formulas/qt_print.h"
+
+using namespace app;
+using platform::FlexGrid;
+
+namespace {
+
+QPoint cellCentre(FlexGrid* g, int r, int c)
+{
+    return g->visualRect(g->model()->index(r - g->fixedRows(), c - g->fixedCols())).center();
+}
+
+// Column c of the formula grid's rows 1..n.
+QStringList column(FlexGrid* g, int c)
+{
+    QStringList out;
+    for (int r = 1; r < g->rows(); ++r) out << g->textMatrix(r, c);
+    return out;
+}
+
+// The tick colours of the formula grid's rows, as 1 (blue) and 0 (button face).
+QString tickColours(FlexGrid* g)
+{
+    QString out;
+    const int row = g->row(), col = g->col();
+    for (int r = 1; r < g->rows(); ++r) {
+        g->setRow(r);
+        g->setCol(0);
+        out += g->cellBackColor() == 0xFF0000u ? u'1' : g->cellBackColor() == FlexGrid::kButtonFace ? u'0' : u'?';
+    }
+    g->setRow(row);
+    g->setCol(col);
+    return out;
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, TypedFormulaTicksAndTheFormulaGridMenu)
+{
+    addFormulas("formula.mdb", 3);   // 平2码+2 (生肖), 平3码+3, 平4码+4
+    frmMain& w = start(BanbenTema);
+    w.resize(1200, 800);
+    w.show();
+    settle();
+    FlexGrid* g = w.MSFlexGrid2;
+    ASSERT_EQ(g->rows(), 4);
+
+    // the typed formula, headed by the selected category
+    w.Text2->setText("L1A+L7B+3");
+    w.Command1->click();
+    EXPECT_TRUE(w.Text2->text().isEmpty());
+    EXPECT_EQ(column(g, 1).value(3), "[L特码类]平码1+特码肖+3");
+    EXPECT_EQ(tickColours(g), "1111");
+    w.Text2->setText("L1A+Abs(L2A)");
+    ui.answerButton(platform::MsgResult::Ok);
+    w.Command1->click();
+    EXPECT_EQ(w.Text2->text(), "L1A+Abs(L2A)");
+    EXPECT_EQ(ui.calls(platform::ScriptedUi::Kind::MessageBox).value(0).title, "无法识别公式");
+    EXPECT_EQ(g->rows(), 5);
+
+    // invert, tick all, and a click on a formula's text
+    w.Command5->click();
+    EXPECT_EQ(tickColours(g), "0000");
+    w.Command8->click();
+    EXPECT_EQ(tickColours(g), "1111");
+    settle();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, 3, 1));
+    EXPECT_EQ(tickColours(g), "1101");
+    EXPECT_FALSE(m1().bolGsXz()[3]);
+
+    // a left click on row 1, then a right click on row 2: "删除该公式" deletes the row clicked last
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, 1, 3));
+    QTest::mouseClick(g->viewport(), Qt::RightButton, {}, cellCentre(g, 2, 3));
+    EXPECT_EQ(w.intGsIdxSel, 2);
+    EXPECT_TRUE(w.mnuMang->isVisible());
+    w.mnuMang->close();
+    w.mnuDelGS->trigger();
+    EXPECT_EQ(column(g, 1), QStringList({"平2码+2", "平4码+4", "[L特码类]平码1+特码肖+3"}));
+    EXPECT_EQ(column(g, 16), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(tickColours(g), "101");   // 平4码+4 keeps its cleared tick under its new number
+
+    // delete the unticked: after the question, the one unticked formula goes
+    ui.answerButton(platform::MsgResult::Ok);
+    w.mnuDelNXzGS->trigger();
+    EXPECT_EQ(column(g, 1), QStringList({"平2码+2", "[L特码类]平码1+特码肖+3"}));
+    EXPECT_EQ(tickColours(g), "11");
+
+    // a click on a value marks the rows of that category with that value
+    g->setTextMatrix(1, 4, "7");
+    g->setTextMatrix(2, 4, "7");
+    ASSERT_EQ(column(g, 2), QStringList({"生肖", "特码"}));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, 1, 4));
+    g->setRow(1);
+    g->setCol(4);
+    EXPECT_EQ(g->cellBackColor(), 65280u);
+    g->setRow(2);
+    EXPECT_EQ(g->cellBackColor(), 0xFFFFFFu);
+    EXPECT_TRUE(ui.problems().isEmpty()) << ui.problems().join("; ").toStdString();
+}
+
+TEST_F(MainWindowTest, FormulaFileAndExportThroughTheWindow)
+{
+    addFormulas("formula.mdb", 2);
+    frmMain& w = start(BanbenTema);
+    FlexGrid* g = w.MSFlexGrid2;
+    m1().lngQihao = 2024005;
+    w.Text2->setText("typed");
+
+    const QString path = folder.path("new.txt");
+    ASSERT_TRUE(platform::textfile::writeLines(path, {"[L生肖类]平1肖+特肖", "[L生肖类]平1肖+特肖", "下期"}));
+    ui.answerFile(path);
+    ui.answerButton(platform::MsgResult::Cancel);   // the line 下期 was refused: not looked at
+    w.Command10->click();
+    EXPECT_EQ(ui.calls(platform::ScriptedUi::Kind::MessageBox).value(0).title, "无法识别公式");
+    EXPECT_EQ(column(g, 1).value(2), "[L生肖类]平1肖+特肖");
+    EXPECT_EQ(g->rows(), 4);   // the repeat removed by the rebuild
+    EXPECT_TRUE(w.Text2->text().isEmpty());
+    EXPECT_EQ(w.CommonDialog1.FileName, path);
+    EXPECT_EQ(w.CommonDialog1.Filter, "Text(*.txt)|*.txt");
+
+    // the export switches the grid to the Chinese texts and writes the file
+    m1().bolGsCN = false;
+    w.AddGongshi();
+    EXPECT_EQ(column(g, 1).value(2), "L1B+L7B");
+    platform::clearLaunchRequests();
+    w.Command20->click();
+    EXPECT_TRUE(m1().bolGsCN);
+    EXPECT_EQ(column(g, 1).value(2), "[L生肖类]平1肖+特肖");
+    const auto lines = platform::textfile::readLines(folder.path("2024005期特码公式.txt"));
+    ASSERT_TRUE(lines.has_value());
+    EXPECT_EQ(lines->size(), 5 + 3 + 1);
+    EXPECT_TRUE(lines->value(7).startsWith("[L生肖类]平1肖+特肖"));
+    ASSERT_EQ(platform::launchRequests().size(), 1);
+    EXPECT_EQ(platform::launchRequests()[0].target, folder.path("2024005期特码公式.txt"));
+    EXPECT_TRUE(ui.problems().isEmpty()) << ui.problems().join("; ").toStdString();
+}
