@@ -103,6 +103,10 @@ public:
     // Marks every item of mnuSetup from the settings as they stand.
     void syncMenuMarks();
 
+    // ---- handlers of the draw history (src/history) ----
+    void cmdRead_Click();    // import of the whole history file
+    void cmdRdLst_Click();   // import of the newer draws
+
     // ---- main-window variables ----
     bool bolXsLei = false;          // Option3 "显示所选类公式" pressed: the formula grid shows a category view
     int32_t lngQihaoSel = 0;        // issue of the history-grid row last clicked

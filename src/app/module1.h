@@ -59,6 +59,10 @@ struct Module1 {
     std::array<std::array<int16_t, 13>, 5> intWxHaoma{};  // element e, j-th number (j from 1)
     int32_t lngSxYear = 0;                            // zodiac year of the issue in hand
 
+    // --- the draw in hand (history writers and the draw-record builder) ---
+    std::array<int16_t, 8> intLuoHaoma{};   // the seven numbers in drawn order, 1..6 regular, 7 special
+    std::array<int16_t, 8> intShunHaoma{};  // the same with the six regular numbers sorted ascending
+
     // --- current issue, category, formulas ---
     int32_t lngQihao = 0;         // the current issue (the next issue after QihaoXianshi)
     int16_t intZhonglei = 0;      // current category 0..15

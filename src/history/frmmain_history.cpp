@@ -1,5 +1,6 @@
 // The main window's handlers of the draw history: imports, typed entry, online update, the
 // history grid's pop-up menu, deletion of the last draw, truncation and export.
+#include <QPushButton>
 #include <QStringList>
 
 #include "app/frmmain.h"
@@ -7,7 +8,11 @@
 
 namespace app {
 
-void frmMain::wireHistory() {}
+void frmMain::wireHistory()
+{
+    connect(cmdRead, &QPushButton::clicked, this, [this] { cmdRead_Click(); });
+    connect(cmdRdLst, &QPushButton::clicked, this, [this] { cmdRdLst_Click(); });
+}
 
 // Empties one of the program's tables of db (Lishi, Gongshi, ErrarrLei).
 void frmMain::Delrec(platform::Database& db, const QString& table)

@@ -1,0 +1,131 @@
+#include "history/history_import.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+#include "app/module1.h"
+#include "history/lishi_file.h"
+#include "history/lishi_record.h"
+#include "history/lishi_table.h"
+#include "platform/textfile.h"
+
+namespace history {
+
+namespace {
+
+// The program-wide values that reading and building change; kept to be put back on failure.
+struct BuilderState {
+    int32_t lngQihao;
+    std::array<int16_t, 8> intLuoHaoma, intShunHaoma;
+    int32_t lngSxYear;
+    std::array<QString, 12> strSxHaoma;
+    std::array<int16_t, 12> intSx;
+
+    static BuilderState save()
+    {
+        const app::Module1& m = app::m1();
+        return {m.lngQihao, m.intLuoHaoma, m.intShunHaoma, m.lngSxYear, m.strSxHaoma, m.intSx};
+    }
+    void restore() const
+    {
+        app::Module1& m = app::m1();
+        m.lngQihao = lngQihao;
+        m.intLuoHaoma = intLuoHaoma;
+        m.intShunHaoma = intShunHaoma;
+        m.lngSxYear = lngSxYear;
+        m.strSxHaoma = strSxHaoma;
+        m.intSx = intSx;
+    }
+};
+
+ImportResult import(const QList<QSqlDatabase>& dbs, const QStringList& lines, bool whole)
+{
+    ImportResult result;
+    app::Module1& m = app::m1();
+    const BuilderState before = BuilderState::save();
+
+    const HistoryDraws read = checkHistoryLines(lines, m.lngQihao, m.intLuoHaoma);
+    if (!read.ok) {
+        result.error = read.error;
+        return result;
+    }
+    result.repeated = read.repeated;
+
+    // Only the draws that some database will take are built.
+    int32_t below = 0;
+    if (!whole) {
+        below = INT32_MAX;
+        for (const QSqlDatabase& db : dbs) {
+            const std::optional<int32_t> newest = newestStoredIssue(db);
+            if (!newest) {
+                result.error = QStringLiteral("无法读取历史号码表：%1").arg(db.databaseName());
+                return result;
+            }
+            below = std::min(below, *newest);
+        }
+    }
+
+    QList<LishiRecord> records;
+    records.reserve(read.draws.size());
+    const LishiWriterKind kind = whole ? LishiWriterKind::WholeFile : LishiWriterKind::Newer;
+    for (const HistoryDraw& d : read.draws) {
+        if (!whole && d.issue <= below) continue;
+        m.lngQihao = d.issue;
+        m.intLuoHaoma = d.numbers;
+        records.append(BuildLishiRecord(kind));
+    }
+
+    const LishiWriteResult written = writeLishi(dbs, records, whole);
+    if (!written.ok) {
+        before.restore();
+        result.error = QStringLiteral("写入数据库失败：%1").arg(written.error);
+        return result;
+    }
+    // The line rule's state as the last line left it.
+    m.lngQihao = read.lngQihao;
+    m.intLuoHaoma = read.intLuoHaoma;
+    result.added = written.added;
+    result.ok = true;
+    return result;
+}
+
+}  // namespace
+
+ImportResult importWholeHistory(const QList<QSqlDatabase>& dbs, const QStringList& lines)
+{
+    return import(dbs, lines, true);
+}
+
+ImportResult importNewerDraws(const QList<QSqlDatabase>& dbs, const QStringList& lines)
+{
+    return import(dbs, lines, false);
+}
+
+namespace {
+
+ImportResult importFile(const QList<QSqlDatabase>& dbs, const QString& path, bool whole)
+{
+    QString why;
+    const std::optional<QStringList> lines = platform::textfile::readLines(path, &why);
+    if (!lines) {
+        ImportResult r;
+        r.error = QStringLiteral("无法读取文件 %1\n%2").arg(QDir::toNativeSeparators(path), why);
+        return r;
+    }
+    return import(dbs, *lines, whole);
+}
+
+}  // namespace
+
+ImportResult importWholeHistoryFile(const QList<QSqlDatabase>& dbs, const QString& path)
+{
+    return importFile(dbs, path, true);
+}
+
+ImportResult importNewerDrawsFile(const QList<QSqlDatabase>& dbs, const QString& path)
+{
+    return importFile(dbs, path, false);
+}
+
+}  // namespace history

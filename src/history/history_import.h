@@ -1,0 +1,30 @@
+#pragma once
+// The two imports of a history text file, as logic: the lines are read and checked first, the
+// draws are built, and the history changes in one transaction per database at the end. When
+// the file is refused or the database fails, no table and no program-wide value has changed.
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace history {
+
+struct ImportResult {
+    bool ok = false;
+    QString error;       // why nothing was imported (a message for the user)
+    QList<int> added;    // draws added, per database (one per edition, six in 平位)
+    int repeated = 0;    // lines passed over because the file gave their issue before
+};
+
+// Replaces the history of every database given by the draws of the lines.
+ImportResult importWholeHistory(const QList<QSqlDatabase>& dbs, const QStringList& lines);
+// Appends to every database given the draws of the lines whose issue is above the newest issue
+// that database holds; nothing is deleted.
+ImportResult importNewerDraws(const QList<QSqlDatabase>& dbs, const QStringList& lines);
+
+// The same, reading the lines of a history text file first. A file that cannot be read is
+// refused with a message naming it.
+ImportResult importWholeHistoryFile(const QList<QSqlDatabase>& dbs, const QString& path);
+ImportResult importNewerDrawsFile(const QList<QSqlDatabase>& dbs, const QString& path);
+
+}  // namespace history

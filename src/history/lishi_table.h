@@ -1,0 +1,55 @@
+#pragma once
+// Table Lishi of an edition's database: adding built rows through one prepared statement,
+// emptying it, reading its newest issue, and writing a batch of rows into one or several
+// databases (six in the 平位 edition) inside transactions, all or nothing.
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+#include "history/lishi_record.h"
+
+namespace history {
+
+// Adds rows to table Lishi of one database. An issue already stored is passed over: SQQH is a
+// unique index, and the statement leaves a row whose issue is there alone.
+class LishiWriter {
+public:
+    explicit LishiWriter(const QSqlDatabase& db);
+    bool isReady() const { return ready_; }
+    // Adds the row. False when the database failed; *added tells whether a row was added
+    // (false for an issue already stored).
+    bool add(const LishiRecord& record, bool* added = nullptr);
+    QString lastError() const { return error_; }
+
+private:
+    QSqlQuery query_;
+    bool ready_ = false;
+    QString error_;
+};
+
+// Empties table Lishi (inside the caller's transaction). False, with the reason in *error,
+// when the database refused.
+bool clearLishi(const QSqlDatabase& db, QString* error = nullptr);
+
+// The highest stored issue, 0 for an empty history; no value when the table cannot be read.
+std::optional<int32_t> newestStoredIssue(const QSqlDatabase& db);
+
+// The outcome of writing a batch of rows.
+struct LishiWriteResult {
+    bool ok = false;
+    QString error;       // why nothing was written
+    QList<int> added;    // rows added, per database
+};
+
+// Writes rows into table Lishi of every database given, each in its own transaction, and
+// commits only when every database took its rows: on any failure every transaction is rolled
+// back and no table has changed.
+//  - replace: each table is emptied first and then receives every row.
+//  - otherwise each database receives the rows whose issue is above its own newest stored issue.
+LishiWriteResult writeLishi(const QList<QSqlDatabase>& dbs, const QList<LishiRecord>& records, bool replace);
+
+}  // namespace history
