@@ -171,10 +171,12 @@ void formulaGridMouseUp(frmMain& f, int button)
     }
 }
 
-void deleteChosen(frmMain& f, formulas::TickRule rule)
+// "删除该公式(&D)" and "删除最后公式(&E)": the formula of the row right-clicked last; every other
+// formula keeps its own tick under its new number.
+void deleteChosen(frmMain& f)
 {
     if (f.intGsIdxSel <= 0) return;   // the right click was not on a formula
-    formulas::deleteChosenFormula(f.intGsIdxSel, rule, [&f] { refreshAfterDeletion(f); });
+    formulas::deleteChosenFormula(f.intGsIdxSel, [&f] { refreshAfterDeletion(f); });
 }
 
 void deleteShown(frmMain& f, bool ticked)
@@ -200,8 +202,8 @@ void frmMain::wireFormulas()
     });
     connect(MSFlexGrid2, &platform::FlexGrid::mouseUp, this,
             [this](int button, int, int, int) { formulaGridMouseUp(*this, button); });
-    connect(mnuDelGS, &QAction::triggered, this, [this] { deleteChosen(*this, formulas::TickRule::FollowFormulas); });
-    connect(mnuDelLst, &QAction::triggered, this, [this] { deleteChosen(*this, formulas::TickRule::StayAtNumbers); });
+    connect(mnuDelGS, &QAction::triggered, this, [this] { deleteChosen(*this); });
+    connect(mnuDelLst, &QAction::triggered, this, [this] { deleteChosen(*this); });
     connect(mnuDelXzGS, &QAction::triggered, this, [this] { deleteShown(*this, true); });
     connect(mnuDelNXzGS, &QAction::triggered, this, [this] { deleteShown(*this, false); });
 }
