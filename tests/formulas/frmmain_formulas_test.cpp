@@ -137,13 +137,14 @@ TEST_F(MainWindowTest, FormulaFileAndExportThroughTheWindow)
     EXPECT_EQ(w.CommonDialog1.FileName, path);
     EXPECT_EQ(w.CommonDialog1.Filter, "Text(*.txt)|*.txt");
 
-    // the export switches the grid to the Chinese texts and writes the file
-    m1().bolGsCN = false;
-    w.AddGongshi();
+    // the export switches the grid to the Chinese texts, the tab with it, and writes the file
+    w.TabStrip1->setCurrentIndex(1);
+    EXPECT_FALSE(m1().bolGsCN);
     EXPECT_EQ(column(g, 1).value(2), "L1B+L7B");
     platform::clearLaunchRequests();
     w.Command20->click();
     EXPECT_TRUE(m1().bolGsCN);
+    EXPECT_EQ(w.TabStrip1->currentIndex(), 0);
     EXPECT_EQ(column(g, 1).value(2), "[L生肖类]平1肖+特肖");
     const auto lines = platform::textfile::readLines(folder.path("2024005期特码公式.txt"));
     ASSERT_TRUE(lines.has_value());
