@@ -47,7 +47,7 @@ bool toggleTick(int idx)
     return isTicked(idx);
 }
 
-DeleteResult deleteFormulas(platform::Database& db, const QList<int>& idx, TickRule rule)
+DeleteResult deleteFormulas(platform::Database& db, const QList<int>& idx)
 {
     DeleteResult r;
     platform::Transaction t(db);
@@ -75,22 +75,16 @@ DeleteResult deleteFormulas(platform::Database& db, const QList<int>& idx, TickR
         r.error = db.lastError();
         return r;
     }
-    if (rule == TickRule::FollowFormulas) {
-        const std::vector<bool> old = ticks();
-        for (int k = 1; k <= n && inRange(k); ++k) {
-            const int from = kept.value(k - 1);
-            ticks()[static_cast<size_t>(k)] = from >= 0 && static_cast<size_t>(from) < old.size() && old[static_cast<size_t>(from)];
-        }
-    }
+    carryTicks(kept);
     r.ok = true;
     r.deleted = before - n;
     r.formulas = n;
     return r;
 }
 
-DeleteResult deleteChosenFormula(int idx, TickRule rule, const std::function<void()>& refresh)
+DeleteResult deleteChosenFormula(int idx, const std::function<void()>& refresh)
 {
-    const DeleteResult r = deleteFormulas(app::dbFormula(), {idx}, rule);
+    const DeleteResult r = deleteFormulas(app::dbFormula(), {idx});
     if (!r.ok) {
         reportFailure(r.error);
         return r;
@@ -107,7 +101,7 @@ DeleteResult deleteShownFormulas(const QList<int>& shownIdx, bool ticked, const 
     QList<int> doomed;
     for (int idx : shownIdx)
         if (isTicked(idx) == ticked) doomed << idx;
-    const DeleteResult r = deleteFormulas(app::dbFormula(), doomed, TickRule::FollowFormulas);
+    const DeleteResult r = deleteFormulas(app::dbFormula(), doomed);
     if (!r.ok) {
         reportFailure(r.error);
         return r;
