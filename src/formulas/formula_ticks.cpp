@@ -47,7 +47,7 @@ bool toggleTick(int idx)
     return isTicked(idx);
 }
 
-DeleteResult deleteFormulas(platform::Database& db, const QList<int>& idx)
+DeleteResult deleteFormulas(platform::Database& db, const QList<int>& idx, TickRule rule)
 {
     DeleteResult r;
     platform::Transaction t(db);
@@ -75,16 +75,16 @@ DeleteResult deleteFormulas(platform::Database& db, const QList<int>& idx)
         r.error = db.lastError();
         return r;
     }
-    carryTicks(kept);
+    if (rule == TickRule::FollowFormulas) carryTicks(kept);
     r.ok = true;
     r.deleted = before - n;
     r.formulas = n;
     return r;
 }
 
-DeleteResult deleteChosenFormula(int idx, const std::function<void()>& refresh)
+DeleteResult deleteChosenFormula(int idx, TickRule rule, const std::function<void()>& refresh)
 {
-    const DeleteResult r = deleteFormulas(app::dbFormula(), {idx});
+    const DeleteResult r = deleteFormulas(app::dbFormula(), {idx}, rule);
     if (!r.ok) {
         reportFailure(r.error);
         return r;
@@ -101,7 +101,7 @@ DeleteResult deleteShownFormulas(const QList<int>& shownIdx, bool ticked, const 
     QList<int> doomed;
     for (int idx : shownIdx)
         if (isTicked(idx) == ticked) doomed << idx;
-    const DeleteResult r = deleteFormulas(app::dbFormula(), doomed);
+    const DeleteResult r = deleteFormulas(app::dbFormula(), doomed, TickRule::FollowFormulas);
     if (!r.ok) {
         reportFailure(r.error);
         return r;

@@ -4,9 +4,9 @@
 // grid's pop-up menu mnuMang.
 //
 // The ticks (bolGsXz, one flag per idx; in 平位 those of the current position) live in memory
-// only. A deletion renumbers the library 1 to n; every remaining formula keeps its own tick under
-// its new number. The rows "shown" are the idx of the formula grid's rows (column 16), in grid
-// order.
+// only. A deletion renumbers the library 1 to n; the ticks follow their formulas to their new
+// numbers, except for "删除最后公式(&E)", whose ticks stay at their numbers. The rows "shown" are
+// the idx of the formula grid's rows (column 16), in grid order.
 #include <QList>
 #include <QString>
 
@@ -31,6 +31,12 @@ inline const QString kDeleteTitle = QStringLiteral("删除公式");
 inline const QString kDeleteTickedPrompt = QStringLiteral("确实要删除选中的所有公式(公式列表序号蓝色表示)吗?");
 inline const QString kDeleteUntickedPrompt = QStringLiteral("确实要删除选未中的所有公式(公式列表序号灰色表示)吗?");
 
+// How the ticks fare when formulas are deleted and the rest renumbered.
+enum class TickRule {
+    FollowFormulas,   // every remaining formula keeps its own tick under its new number
+    StayAtNumbers,    // the flags stay where they are: each number keeps the tick it had
+};
+
 struct DeleteResult {
     bool ok = false;      // the deletion and the renumbering were stored
     int deleted = 0;      // formulas deleted
@@ -39,12 +45,12 @@ struct DeleteResult {
 };
 
 // Deletes the formulas with the given numbers and renumbers the rest 1..n in one transaction,
-// then moves the ticks with their formulas. On failure nothing changes.
-DeleteResult deleteFormulas(platform::Database& db, const QList<int>& idx);
+// then moves the ticks by the rule. On failure nothing changes.
+DeleteResult deleteFormulas(platform::Database& db, const QList<int>& idx, TickRule rule);
 
-// "删除该公式(&D)" and "删除最后公式(&E)": deletes the formula idx without asking, then runs
-// refresh. A failure is reported and changes nothing.
-DeleteResult deleteChosenFormula(int idx, const std::function<void()>& refresh);
+// "删除该公式(&D)" (ticks follow) and "删除最后公式(&E)" (ticks stay at their numbers): deletes the
+// formula idx without asking, then runs refresh. A failure is reported and changes nothing.
+DeleteResult deleteChosenFormula(int idx, TickRule rule, const std::function<void()>& refresh);
 
 // "删除选中所有公式(&C)" (ticked = true) and "删除未选中公式(&X)" (ticked = false): after the
 // confirmation, deletes every formula of the rows shown whose tick is as asked (formulas not

@@ -166,12 +166,11 @@ void formulaGridMouseUp(frmMain& f, int button)
     }
 }
 
-// "删除该公式(&D)" and "删除最后公式(&E)": the formula of the row right-clicked last; every other
-// formula keeps its own tick under its new number.
-void deleteChosen(frmMain& f)
+// "删除该公式(&D)" and "删除最后公式(&E)": the formula of the row right-clicked last.
+void deleteChosen(frmMain& f, formulas::TickRule rule)
 {
     if (f.intGsIdxSel <= 0) return;   // the right click was not on a formula
-    formulas::deleteChosenFormula(f.intGsIdxSel, [&f] { refreshAfterDeletion(f); });
+    formulas::deleteChosenFormula(f.intGsIdxSel, rule, [&f] { refreshAfterDeletion(f); });
 }
 
 void deleteShown(frmMain& f, bool ticked)
@@ -197,8 +196,8 @@ void frmMain::wireFormulas()
     });
     connect(MSFlexGrid2, &platform::FlexGrid::mouseUp, this,
             [this](int button, int, int, int) { formulaGridMouseUp(*this, button); });
-    connect(mnuDelGS, &QAction::triggered, this, [this] { deleteChosen(*this); });
-    connect(mnuDelLst, &QAction::triggered, this, [this] { deleteChosen(*this); });
+    connect(mnuDelGS, &QAction::triggered, this, [this] { deleteChosen(*this, formulas::TickRule::FollowFormulas); });
+    connect(mnuDelLst, &QAction::triggered, this, [this] { deleteChosen(*this, formulas::TickRule::StayAtNumbers); });
     connect(mnuDelXzGS, &QAction::triggered, this, [this] { deleteShown(*this, true); });
     connect(mnuDelNXzGS, &QAction::triggered, this, [this] { deleteShown(*this, false); });
 }

@@ -58,7 +58,7 @@ TEST(FormulaTicks, DeletingTheChosenFormulaKeepsEveryTickOnItsFormula)
 {
     Six s;
     Library::setTicks("1011001");   // a c d ticked; the flag above the library stays
-    const DeleteResult r = deleteChosenFormula(2, s.refresh);
+    const DeleteResult r = deleteChosenFormula(2, TickRule::FollowFormulas, s.refresh);
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.deleted, 1);
     EXPECT_EQ(s.names(), "acdef");
@@ -69,9 +69,24 @@ TEST(FormulaTicks, DeletingTheChosenFormulaKeepsEveryTickOnItsFormula)
     EXPECT_TRUE(s.lib.ui.calls().isEmpty());   // no question
 
     // the last one
-    deleteChosenFormula(5, s.refresh);
+    deleteChosenFormula(5, TickRule::FollowFormulas, s.refresh);
     EXPECT_EQ(s.names(), "acde");
     EXPECT_EQ(s.ticked(), "acd");
+}
+
+TEST(FormulaTicks, DeletingWithTheLastFormulaMenuLeavesTheTicksAtTheirNumbers)
+{
+    Six s;
+    Library::setTicks("101100");
+    deleteChosenFormula(2, TickRule::StayAtNumbers, s.refresh);
+    EXPECT_EQ(s.names(), "acdef");
+    EXPECT_EQ(Library::ticks(6), "101100");   // c takes b's tick, d c's, e d's
+    EXPECT_EQ(s.ticked(), "ade");
+
+    Six t;
+    Library::setTicks("101101");
+    deleteChosenFormula(6, TickRule::StayAtNumbers, t.refresh);   // the last: no remaining tick moves
+    EXPECT_EQ(t.ticked(), "acd");
 }
 
 TEST(FormulaTicks, DeletingTheTickedOrTheUntickedRowsShown)
@@ -132,7 +147,7 @@ TEST(FormulaTicks, AFailedDeletionIsReportedAndChangesNothing)
     Library::setTicks("101010");
     ASSERT_TRUE(s.lib.db().exec("CREATE TEMP TRIGGER full BEFORE UPDATE OF idx ON main.Gongshi "
                                 "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END"));
-    const DeleteResult r = deleteChosenFormula(1, s.refresh);
+    const DeleteResult r = deleteChosenFormula(1, TickRule::FollowFormulas, s.refresh);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(s.names(), "abcdef");   // the delete was undone with the failed renumbering
     EXPECT_EQ(Library::ticks(6), "101010");
@@ -150,7 +165,7 @@ TEST(FormulaTicks, ThePingweiEditionTouchesTheCurrentPositionOnly)
     app::m1().bolGsXzPos[3][1] = true;
     app::m1().bolGsXzPos[3][2] = false;
     Library::setTicks("010000");
-    deleteChosenFormula(1, s.refresh);
+    deleteChosenFormula(1, TickRule::FollowFormulas, s.refresh);
     EXPECT_EQ(s.names(), "bcdef");
     EXPECT_EQ(Library::ticks(5), "10000");
     EXPECT_EQ(Library::rows(app::dbFormulaAt(3)).size(), 2);

@@ -155,11 +155,12 @@ TEST_F(MainWindowTest, FormulaFileAndExportThroughTheWindow)
     EXPECT_TRUE(ui.problems().isEmpty()) << ui.problems().join("; ").toStdString();
 }
 
-// Both single deletions of the pop-up menu act on the row right-clicked, and every remaining
-// formula keeps its own tick under its new number.
-class SingleDeletionTest : public MainWindowTest, public ::testing::WithParamInterface<QAction* frmMain::*> {};
+// Both single deletions of the pop-up menu act on the row right-clicked; after "删除该公式" every
+// remaining formula keeps its own tick, after "删除最后公式" the ticks stay at their numbers.
+class SingleDeletionTest : public MainWindowTest,
+                           public ::testing::WithParamInterface<std::pair<QAction* frmMain::*, const char*>> {};
 
-TEST_P(SingleDeletionTest, KeepsEveryTickOnItsFormula)
+TEST_P(SingleDeletionTest, ActsOnTheRowRightClicked)
 {
     addFormulas("formula.mdb", 3);   // 平2码+2, 平3码+3, 平4码+4
     frmMain& w = start(BanbenTema);
@@ -171,11 +172,11 @@ TEST_P(SingleDeletionTest, KeepsEveryTickOnItsFormula)
     ASSERT_EQ(tickColours(g), "110");
     QTest::mouseClick(g->viewport(), Qt::RightButton, {}, cellCentre(g, 2, 3));
     w.mnuMang->close();
-    (w.*GetParam())->trigger();
+    (w.*GetParam().first)->trigger();
     EXPECT_EQ(column(g, 1), QStringList({"平2码+2", "平4码+4"}));
-    EXPECT_EQ(tickColours(g), "10");
-    EXPECT_FALSE(m1().bolGsXz()[2]);
+    EXPECT_EQ(tickColours(g), GetParam().second);
     EXPECT_TRUE(ui.problems().isEmpty()) << ui.problems().join("; ").toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(MenuItems, SingleDeletionTest, ::testing::Values(&frmMain::mnuDelGS, &frmMain::mnuDelLst));
+INSTANTIATE_TEST_SUITE_P(MenuItems, SingleDeletionTest, ::testing::Values(std::make_pair(&frmMain::mnuDelGS, "10"),
+                                                                     std::make_pair(&frmMain::mnuDelLst, "11")));
