@@ -38,8 +38,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->text().isEmpty())
-            w_.bolLuruSuo = false;
+        if (event->type() == QEvent::KeyPress) {
+            // A character key, Backspace and Enter among them; not the focus keys.
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (!key->text().isEmpty() && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+                w_.bolLuruSuo = false;
+        }
         return QObject::eventFilter(watched, event);
     }
 
