@@ -184,7 +184,6 @@ void frmMain::wireHistory()
 
     connect(MSFlexGrid1, &platform::FlexGrid::mouseUp, this,
             [this](int button, int, int x, int y) { historyGridMouseUp(*this, button, x, y); });
-    connect(mnuDcls, &QAction::triggered, cmdDcexl, &QPushButton::click);
     connect(mnuDlzd, &QAction::triggered, this, [this] { truncateHistory(*this, history::TruncateKind::UpToIssue); });
     connect(mnuEszhzd, &QAction::triggered, this, [this] { truncateHistory(*this, history::TruncateKind::LastCount); });
 }
