@@ -173,6 +173,7 @@ void frmMain::AddHaoma()
 
     if (!dbFormula().isOpen() || !rsLishi.open(dbFormula())) rsLishi.clear();
     g->setVisible(false);
+    const int previousCols = g->cols();
     const int n = rsLishi.count();
     intLsCount = static_cast<int16_t>(std::min(n, 32767));
     const bool withFormulas = Check1->isChecked();
@@ -185,8 +186,10 @@ void frmMain::AddHaoma()
     g->setRows(n + 1);
     if (withFormulas) {
         const int err = g->setCols(m.intGsCount + grids::kHistoryFixedCols);
-        if (err == platform::FlexGrid::ErrOutOfMemory && m.intBanben != BanbenPingte)
-            g->setCols(grids::kRefillFallbackCols);
+        // A grid that cannot hold a column per formula keeps 512 formula columns; in the 平特
+        // edition it keeps as many columns as it had (their cells start empty all the same).
+        if (err == platform::FlexGrid::ErrOutOfMemory)
+            g->setCols(m.intBanben == BanbenPingte ? previousCols : grids::kRefillFallbackCols);
     }
 
     // Headings.
