@@ -425,8 +425,9 @@ void cmdDcexl_Click(frmMain& w)
         g->setVisible(false);
         platform::Worksheet& sheet = book.sheet();
         copyGridToSheet(*g, sheet, true);
-        if (withFormulas && g->rows() > 1) {
-            // Each formula column gets its formula's Chinese text in the row below the headings.
+        if (withFormulas) {
+            // Each formula column gets its formula's Chinese text in the row below the headings
+            // (the first draw's row), also when the history holds no draw.
             const GridsState& st = gridsState();
             for (int c = kFirstFormulaColumn; c < g->cols(); ++c) {
                 const int ordinal = st.historyPageStart + (c - kFirstFormulaColumn);
