@@ -5,11 +5,14 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabBar>
+
+#include <functional>
 
 #include "app/databases.h"
 #include "app/frmmain.h"
@@ -59,6 +62,34 @@ void showGrids(frmMain& w)
     w.MSFlexGrid2->setVisible(true);
 }
 
+// The view button answers the release of any mouse button over it; the left button arrives as
+// its click, the others through this filter.
+class OtherButtonRelease : public QObject {
+public:
+    OtherButtonRelease(QWidget* button, std::function<void()> handler)
+        : QObject(button), button_(button), handler_(std::move(handler))
+    {
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == button_ && event->type() == QEvent::MouseButtonRelease) {
+            const auto* e = static_cast<QMouseEvent*>(event);
+            if (e->button() != Qt::LeftButton && button_->isEnabled() && button_->rect().contains(e->position().toPoint())) {
+                handler_();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* button_;
+    std::function<void()> handler_;
+};
+
 }  // namespace
 
 void frmMain::wireGrids()
@@ -73,6 +104,7 @@ void frmMain::wireGrids()
     for (int k = 0; k < 16; ++k)
         connect(Option1[static_cast<size_t>(k)], &QRadioButton::clicked, this, [this, k] { grids::Option1_Click(*this, k); });
     connect(Option3, &QPushButton::clicked, this, [this] { grids::Option3_MouseUp(*this); });
+    new OtherButtonRelease(Option3, [this] { grids::Option3_MouseUp(*this); });
     connect(TabStrip1, &QTabBar::currentChanged, this, [this](int index) {
         // The tab shows which text column 1 holds; a change of tab by the user switches it.
         if ((index == 0) != m1().bolGsCN) grids::TabStrip1_Click(*this);
