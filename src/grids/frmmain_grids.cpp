@@ -379,7 +379,15 @@ void Check1_Click(frmMain& w)
     g->setVisible(false);
     w.AddHaoma();
     if (w.Check1->isChecked()) {
-        if (g->setCols(m.intGsCount + kHistoryFixedCols) == platform::FlexGrid::ErrOutOfMemory) g->setCols(kPageFallbackCols);
+        if (g->setCols(m.intGsCount + kHistoryFixedCols) == platform::FlexGrid::ErrOutOfMemory) {
+            g->setCols(kPageFallbackCols);
+            // The page of formula columns that fits is headed like a refill heads it (the 平特
+            // edition's refill leaves a grid that refuses them without formula columns).
+            for (int i = 1; i <= m.intGsCount && 10 + i < g->cols(); ++i) {
+                g->setTextMatrix(0, 10 + i, formulaColumnHeading(i));
+                g->setColWidth(10 + i, kFormulaColumnWidth);
+            }
+        }
     } else {
         if (app::isTema()) {
             const QSignalBlocker quiet(w.HScroll1);

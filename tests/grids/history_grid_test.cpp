@@ -163,6 +163,15 @@ TEST_F(GridsTest, RefillOfAGridThatCannotHoldEveryFormulaColumn)
         EXPECT_EQ(g.textMatrix(0, c.cols - 1), c.lastHeading) << c.b;
         EXPECT_EQ(g.colWidth(c.cols - 1), 760) << c.b;
         EXPECT_EQ(g.textMatrix(5, 300), QString()) << c.b;
+
+        // The switch turned on in such a grid: one page of formula columns, headed.
+        w.Check1->setChecked(false);
+        w.AddHaoma();
+        w.Check1->click();
+        EXPECT_EQ(g.cols(), 511) << c.b;
+        EXPECT_EQ(g.textMatrix(0, 11), QStringLiteral("公式1")) << c.b;
+        EXPECT_EQ(g.textMatrix(0, 510), QStringLiteral("式500")) << c.b;
+        EXPECT_EQ(g.colWidth(510), 760) << c.b;
     }
 }
 
