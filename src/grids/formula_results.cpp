@@ -86,8 +86,7 @@ std::vector<ValueTexts> nextDrawTexts(platform::Database& db, const std::vector<
         if (!f.maType) continue;
         const auto program = verify::Program::compile(f.gongshi);
         if (!program) continue;
-        const verify::NextDrawText t = verify::LeizhiHaoma(program->evaluateRow(*history, newest), *f.maType, zodiac);
-        out[i] = ValueTexts{t.value, t.numbers};
+        out[i] = categoryValueTexts(program->evaluateRow(*history, newest), *f.maType, zodiac);
     }
     return out;
 }

@@ -17,16 +17,11 @@
 #include <vector>
 
 #include "app/edition.h"
+#include "grids/category_value.h"
 #include "grids/formula_view.h"
 #include "verify/verification.h"
 
 namespace grids {
-
-// The texts of a formula's value for the next draw.
-struct ValueTexts {
-    QString jsz;     // the value in the words of the category (column 4 "计算值")
-    QString haoma;   // the numbers 1 to 49 that it stands for (column 5 "对应号码")
-};
 
 struct FormulaResult {
     FormulaRow formula;
@@ -67,8 +62,8 @@ std::array<QString, 10> statTexts(const verify::GsStat& s, app::Banben banben, b
 // ---- the next-draw value of the ticked formulas of a category view ----
 
 // The value of each formula on the newest draw of the history in db, as the texts of its
-// category; empty texts where it has none (an expression the engine refuses, a Null value, no
-// draws). nextIssue is the text of the next-issue box, whose year sets the zodiac year.
+// category (categoryValueTexts); empty texts where it has none (an expression the engine
+// refuses, a Null value, no draws). nextIssue is the text of the next-issue box, whose year sets the zodiac year.
 std::vector<ValueTexts> nextDrawTexts(platform::Database& db, const std::vector<FormulaRow>& formulas,
                                       const QString& nextIssue);
 

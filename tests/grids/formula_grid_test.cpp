@@ -268,6 +268,43 @@ TEST_F(GridsTest, CategoryViewShowsNextDrawValuesOfTickedFormulas)
     EXPECT_EQ(column(g, 5), QStringList({"49", "1"}));
 }
 
+// The view maps a value by its own rules, which part from the verification run's for negative
+// values; a value without an element row costs only its own list.
+TEST_F(GridsTest, CategoryViewMapsNegativeValuesByItsOwnRules)
+{
+    const QString db = folder.path("formula.mdb");
+    addDrawWith(db, 2020001, {10, 2, 3, 4, 5, 6, 7}, 0, 0);   // 落1码 is 10
+    addFormulaRows(db, {{1, 14, true, std::nullopt, "L1A-11"},   // 大小双 of -1
+                        {2, 12, true, std::nullopt, "L1A-11"},   // 五行 of -1
+                        {3, 12, true, std::nullopt, "L1A-3"},    // 五行 of 7
+                        {4, 3, true, std::nullopt, "L1A-13"}});  // 数尾 of -3
+    frmMain& w = start(BanbenTema);
+    platform::FlexGrid& g = *w.MSFlexGrid2;
+    auto viewOf = [&](int category) {
+        m1().intZhonglei = int16_t(category);
+        w.AddGongshiZhonglei();
+        w.AddGongshiCsZhonglei();
+    };
+
+    viewOf(14);
+    EXPECT_EQ(column(g, 4), QStringList({"小单"}));
+    EXPECT_EQ(column(g, 5), QStringList({"2 4 6 8 10 12 14 16 18 20 22 24 "}));
+
+    viewOf(12);
+    QString water;
+    for (int j = 1; j <= 11; ++j)
+        if (const int n = m1().intWxHaoma[2][size_t(j)]; n > 0) water += QString::number(n) + QLatin1Char(' ');
+    ASSERT_FALSE(water.isEmpty());
+    EXPECT_EQ(column(g, 16), QStringList({"2", "3"}));
+    EXPECT_EQ(column(g, 4), QStringList({"土", "水"}));
+    EXPECT_EQ(column(g, 5), QStringList({"", water}));
+    EXPECT_EQ(foreColour(g, 2, 5), grids::kBlue);
+
+    viewOf(3);
+    EXPECT_EQ(column(g, 4), QStringList({"-3"}));
+    EXPECT_EQ(column(g, 5), QStringList({"-3 7 17 27 37 "}));
+}
+
 TEST_F(GridsTest, DisplaySwitchChangesOnlyTheFormulaText)
 {
     addFormulaRows(folder.path("formula.mdb"), {{1, 0, true}, {2, 0, true}});
