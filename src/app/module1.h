@@ -70,6 +70,12 @@ struct Module1 {
     int16_t intGsCount = 0;       // number of formulas in the current list
     bool bolKillMode = true;      // kill/keep switch of the main window, never stored
     bool bolGsCN = true;          // the formula grid shows the Chinese text
+    // Special-number edition: the categories chosen for the view of several categories, and
+    // whether that view (the second tab of TabStrip2) is the current mode.
+    std::array<bool, 16> bolZhongleiXz{};
+    bool bolDuoxuan = false;
+    // Formula grid row r (from 1) to the idx of the formula it shows; entry 0 unused.
+    std::vector<int16_t> intGsRowIdx;
     // Formula ticks by idx (0..32767); in 平位 one set per position (index 0..6).
     std::array<std::vector<bool>, 7> bolGsXzPos;
     std::vector<bool>& bolGsXz() { return bolGsXzPos[intBanben == BanbenPingwei ? intPingWei : 0]; }

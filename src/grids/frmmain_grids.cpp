@@ -1,99 +1,251 @@
-// The main window's grids: the formula grid (full list and category views), the history grid
-// and the issue boxes, and the handlers of the category buttons, the view button Option3, the
-// display tabs, the formula columns of the history grid, the sort and the spreadsheet exports.
+// The main window's grids: the formula grid (full list, category views, sort), the history grid
+// with its formula columns and their pages, the issue boxes, and the spreadsheet exports of both
+// grids.
+#include <QAction>
+#include <QCheckBox>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTabBar>
 
-#include "app/categories.h"
 #include "app/databases.h"
 #include "app/frmmain.h"
 #include "app/lookup.h"
 #include "app/module1.h"
-#include "platform/db.h"
+#include "grids/formula_grid.h"
+#include "grids/grid_export.h"
+#include "grids/grid_handlers.h"
+#include "grids/grid_layout.h"
 #include "platform/flexgrid.h"
+#include "platform/ui.h"
+#include "platform/workbook.h"
 
 namespace app {
 
-void frmMain::wireGrids() {}
+namespace {
+
+bool isTema() { return m1().intBanben == BanbenTema; }
+
+// The issue column is as wide as seven digits in the grid's font need, and never narrower
+// than its designed width.
+int issueColumnTwips(const platform::FlexGrid& g)
+{
+    const QFontMetrics fm(g.font());
+    const int pixels = fm.horizontalAdvance(QStringLiteral("0000000")) + 12;
+    return std::max(grids::kIssueWidth, pixels * platform::FlexGrid::kTwipsPerPixel);
+}
+
+void setCaptionColour(QRadioButton* button, uint32_t colour)
+{
+    QPalette p = button->palette();
+    const QColor c = platform::vbColor(colour);
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::ButtonText, c);
+    button->setPalette(p);
+}
+
+void hideGrids(frmMain& w)
+{
+    w.MSFlexGrid1->setVisible(false);
+    w.MSFlexGrid2->setVisible(false);
+}
+
+void showGrids(frmMain& w)
+{
+    w.MSFlexGrid1->setVisible(true);
+    w.MSFlexGrid2->setVisible(true);
+}
+
+}  // namespace
+
+void frmMain::wireGrids()
+{
+    grids::resetGrids();
+    // The grids as the window lays them out before their first fill.
+    MSFlexGrid2->setCols(grids::kFormulaGridCols);
+    MSFlexGrid1->setCols(grids::kHistoryFixedCols);
+    // A click in the scroll bar's trough turns a whole page, like its arrows.
+    HScroll1->setPageStep(grids::kPageSize);
+
+    for (int k = 0; k < 16; ++k)
+        connect(Option1[static_cast<size_t>(k)], &QRadioButton::clicked, this, [this, k] { grids::Option1_Click(*this, k); });
+    connect(Option3, &QPushButton::clicked, this, [this] { grids::Option3_MouseUp(*this); });
+    connect(TabStrip1, &QTabBar::currentChanged, this, [this](int index) {
+        // The tab shows which text column 1 holds; a change of tab by the user switches it.
+        if ((index == 0) != m1().bolGsCN) grids::TabStrip1_Click(*this);
+    });
+    if (TabStrip2) connect(TabStrip2, &QTabBar::currentChanged, this, [this] { grids::TabStrip2_Click(*this); });
+    if (Command27) connect(Command27, &QPushButton::clicked, this, [this] { grids::Command27_Click(*this); });
+    connect(Check1, &QCheckBox::clicked, this, [this] { grids::Check1_Click(*this); });
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this] { grids::HScroll1_Change(*this); });
+    connect(MSFlexGrid2, &platform::FlexGrid::dblClick, this, [this] { grids::MSFlexGrid2_DblClick(*this); });
+    connect(cmdDcexl, &QPushButton::clicked, this, [this] { grids::cmdDcexl_Click(*this); });
+    connect(mnuDcls, &QAction::triggered, this, [this] { grids::mnuDcls_Click(*this); });
+    connect(mnuExl, &QAction::triggered, this, [this] { grids::mnuExl_Click(*this); });
+}
+
+// ---- formula grid ----
 
 void frmMain::AddGongshi()
 {
+    grids::GridsState& st = grids::gridsState();
+    const grids::FormulaView all;
+    auto list = grids::loadFormulas(dbFormula(), all);
+    MSFlexGrid2->setVisible(false);
+    // A list that cannot be read leaves the previous one, which the rows then show.
+    grids::fillFormulaGrid(*MSFlexGrid2, list ? *list : st.list, list ? all : st.shownView, false);
+    if (!st.list.empty()) {
+        strGsText = st.list.back().gongshi;
+        strGsTextCN = st.list.back().gongshiCN;
+    }
+    MSFlexGrid2->setVisible(true);
+}
+
+void frmMain::AddGongshiZhonglei()
+{
+    grids::GridsState& st = grids::gridsState();
+    const grids::FormulaView view = grids::categoryView();
+    auto list = grids::loadFormulas(dbFormula(), view);
+    // The 平位 edition's callers hide and show the grid themselves.
+    const bool ownVisibility = m1().intBanben != BanbenPingwei;
+    if (ownVisibility) MSFlexGrid2->setVisible(false);
+    grids::fillFormulaGrid(*MSFlexGrid2, list ? *list : st.list, list ? view : st.shownView, true);
+    if (!st.list.empty()) {
+        strGsText = st.list.back().gongshi;
+        strGsTextCN = st.list.back().gongshiCN;
+    }
+    if (ownVisibility) MSFlexGrid2->setVisible(true);
+}
+
+void frmMain::AddGongshiCsZhonglei()
+{
+    XianshiLei();
+    MSFlexGrid2->setVisible(true);
+}
+
+void frmMain::XianshiLei()
+{
     Module1& m = m1();
     platform::FlexGrid* g = MSFlexGrid2;
-    g->setVisible(false);
-    static const char* const headings[16] = {"序号", "公式", "种类", "生杀", "计算值", "对应号码", "", "最大连错",
-                                             "最大连对", "最后连错", "最后连对", "码均正确率", "码均最大连错",
-                                             "码均最大连对", "码均最后连错", "码均最后连对"};
-    static const int widths[17] = {420, 4800, 0, 420, 600, 2000, 2800, 800, 800, 800, 800, 1000, 1200, 1200, 1200, 1200, 0};
-    g->setCols(17);
-    for (int c = 0; c < 16; ++c) g->setTextMatrix(0, c, QString::fromUtf8(headings[c]));
-    g->setTextMatrix(0, 6, m.bolZqlJq ? QStringLiteral("正确率（加权算法）") : QStringLiteral("正确率"));
-    for (int c = 0; c < 17; ++c) g->setColWidth(c, widths[c]);
+    // The formulas of the view as it stands now; each writes into the row that shows it.
+    auto loaded = grids::loadFormulas(dbFormula(), grids::categoryView());
+    if (!loaded || loaded->empty()) return;
+    const std::vector<grids::FormulaRow>& list = *loaded;
 
-    struct Row {
-        int idx;
-        int maType;
-        bool kill;
-        QString gongshi, gongshiCN;
-    };
-    std::vector<Row> list;
-    if (dbFormula().isOpen()) {
-        if (auto q = dbFormula().select(
-                QStringLiteral("SELECT idx, MaType, bolKill, gongshi, gongshiCN FROM Gongshi ORDER BY Idx"))) {
-            while (q->next())
-                list.push_back({q->value(0).toInt(), q->value(1).toInt(), q->value(2).toInt() != 0,
-                                q->value(3).toString(), q->value(4).toString()});
-        }
-    }
+    g->setVisible(false);
+    // Statistics of the last verification of each formula.
+    for (const grids::FormulaRow& f : list)
+        if (const int r = grids::formulaGridRowOf(f); r > 0) grids::writeStatisticsCells(*g, r, f);
     m.intGsCount = static_cast<int16_t>(std::min<size_t>(list.size(), 32767));
-    if (!list.empty()) {
-        g->setRows(m.intGsCount + 1);
-        for (int r = 1; r <= m.intGsCount; ++r) {
-            const Row& f = list[static_cast<size_t>(r - 1)];
-            g->setTextMatrix(r, 0, QString::number(r));
-            g->setTextMatrix(r, 1, m.bolGsCN ? f.gongshiCN : f.gongshi);
-            g->setTextMatrix(r, 2, categoryCaption(m.intBanben, f.maType));
-            g->setTextMatrix(r, 3, f.kill ? QStringLiteral("杀") : QStringLiteral("生"));
-            g->setTextMatrix(r, 16, QString::number(f.idx));
-            g->setRow(r);
-            g->setCol(0);
-            const bool ticked = f.idx >= 0 && f.idx < 32768 && m.bolGsXz()[static_cast<size_t>(f.idx)];
-            g->setCellBackColor(ticked ? 0xFF0000u : 0x8000000Fu);
-            strGsText = f.gongshi;
-            strGsTextCN = f.gongshiCN;
-        }
-        if (g->rows() >= 30) g->setTopRow(g->rows() - 1);
+
+    // The value for the next draw of each ticked formula; an unticked formula shows no value and
+    // keeps its own earlier number list.
+    std::vector<grids::FormulaRow> ticked;
+    for (const grids::FormulaRow& f : list) {
+        grids::formulaResults().clearValueText(f);
+        const auto& flags = m.bolGsXz();
+        if (f.idx >= 0 && f.idx < static_cast<int>(flags.size()) && flags[static_cast<size_t>(f.idx)]) ticked.push_back(f);
     }
+    const std::vector<grids::ValueTexts> texts = grids::nextDrawTexts(dbFormula(), ticked, Text1->text());
+    for (size_t i = 0; i < ticked.size(); ++i) grids::formulaResults().setValueTexts(ticked[i], texts[i]);
+    for (const grids::FormulaRow& f : list) {
+        strGsJs = f.gongshi;
+        if (const int r = grids::formulaGridRowOf(f); r > 0) grids::writeValueCells(*g, r, f);
+    }
+
     g->setVisible(true);
+    if (list.size() >= size_t(grids::kFormulaScrollRows)) g->setTopRow(g->rows() - 1);
 }
+
+// ---- history grid ----
 
 void frmMain::AddHaoma()
 {
     Module1& m = m1();
     platform::FlexGrid* g = MSFlexGrid1;
-    if (dbFormula().isOpen()) rsLishi.open(dbFormula());
-    else rsLishi.clear();
+    grids::GridsState& st = grids::gridsState();
+    const bool pingwei = m.intBanben == BanbenPingwei;
+    const int p = std::clamp<int>(m.intPingWei, 1, 6);   // the position that columns 8 to 10 describe
+    const int ball = pingwei ? p : 7;
+
+    if (!dbFormula().isOpen() || !rsLishi.open(dbFormula())) rsLishi.clear();
     g->setVisible(false);
-    const int n = std::min(rsLishi.count(), 32767);
-    intLsCount = static_cast<int16_t>(n);
+    const int n = rsLishi.count();
+    intLsCount = static_cast<int16_t>(std::min(n, 32767));
+    const bool withFormulas = Check1->isChecked();
+    st.historyPageStart = 1;
+    if (withFormulas) grids::verificationFormulas(Option3->isChecked());
+
+    // A refill starts from empty cells: no draw, verdict or heading of an earlier fill stays.
+    g->setRows(1);
+    g->setCols(grids::kHistoryFixedCols);
     g->setRows(n + 1);
-    g->setCols(8);
-    g->setTextMatrix(0, 0, QStringLiteral("期号"));
-    g->setColWidth(0, 820);
-    for (int i = 1; i <= 6; ++i) {
-        g->setTextMatrix(0, i, QStringLiteral("落%1码").arg(i));
-        g->setColWidth(i, 600);
+    if (withFormulas) {
+        const int err = g->setCols(m.intGsCount + grids::kHistoryFixedCols);
+        if (err == platform::FlexGrid::ErrOutOfMemory && m.intBanben != BanbenPingte)
+            g->setCols(grids::kRefillFallbackCols);
     }
-    g->setTextMatrix(0, 7, QStringLiteral("特码"));
-    g->setColWidth(7, 600);
+
+    // Headings.
+    for (int c = 0; c < grids::kHistoryFixedCols; ++c) g->setTextMatrix(0, c, grids::historyHeading(c, m.intBanben, p));
+    if (pingwei) {
+        g->setRow(0);
+        for (int c = 1; c <= 6; ++c) {
+            g->setCol(c);
+            g->setCellForeColor(c == p ? grids::kMagenta : grids::kBlack);
+        }
+    }
+    if (withFormulas)
+        for (int i = 1; i <= m.intGsCount && 10 + i < g->cols(); ++i)
+            g->setTextMatrix(0, 10 + i, grids::formulaColumnHeading(i));
+
+    // One row per draw.
     for (int r = 1; r <= n; ++r) {
         const size_t k = static_cast<size_t>(r - 1);
+        g->setRow(r);
         g->setTextMatrix(r, 0, QString::number(rsLishi.SQQH[k]));
-        for (int i = 1; i <= 7; ++i) g->setTextMatrix(r, i, QString::number(rsLishi.LA[i][k]));
+        for (int j = 1; j <= 7; ++j) {
+            const int number = rsLishi.LA[static_cast<size_t>(j)][k];
+            g->setCol(j);
+            if (pingwei) {
+                g->setCellFontName(QStringLiteral("宋体"));
+                g->setCellFontBold(false);
+            }
+            g->setText(QString::number(number));
+            g->setCellForeColor(grids::numberColour(number));
+        }
+        g->setCol(7);
+        g->setCellFontName(QStringLiteral("Modern No. 20"));
+        g->setCellFontBold(!pingwei);
+        if (pingwei) {
+            g->setCol(p);
+            g->setCellFontName(QStringLiteral("Book Antiqua"));
+            g->setCellFontBold(true);
+        }
+        // Zodiac of the number in the draw's lunar year.
+        if (const auto y = grids::drawZodiacYear(rsLishi.SQQH[k], rsLishi.QQH[k])) {
+            buildSx(*y);
+            const QString name = grids::zodiacNameOf(rsLishi.LA[static_cast<size_t>(ball)][k]);
+            if (!name.isEmpty()) g->setTextMatrix(r, 8, name);
+        }
+        if (const auto colour = grids::colourWord(rsLishi.LC[static_cast<size_t>(ball)][k])) {
+            g->setCol(9);
+            g->setText(colour->first);
+            g->setCellForeColor(colour->second);
+        }
+        const QString element = grids::elementWord(rsLishi.LD[static_cast<size_t>(ball)][k]);
+        if (!element.isEmpty()) g->setTextMatrix(r, 10, element);
     }
-    // The active zodiac values of the newest draw's zodiac year.
-    if (n > 0) buildSx(zodiacYear(rsLishi.SQQH.back()));
-    const int scrollFrom = m.intBanben == BanbenTema ? 30 : 40;
-    if (g->rows() >= scrollFrom) g->setTopRow(g->rows() - 1);
+
+    if (g->rows() >= grids::historyScrollRows(m.intBanben)) g->setTopRow(g->rows() - 1);
+
+    g->setColWidth(0, issueColumnTwips(*g));
+    for (int c = 1; c <= 10; ++c) g->setColWidth(c, grids::kNumberWidth);
+    if (withFormulas)
+        for (int i = 1; i <= m.intGsCount && 10 + i < g->cols(); ++i) g->setColWidth(10 + i, grids::kFormulaColumnWidth);
     g->setVisible(true);
 }
 
@@ -107,10 +259,185 @@ void frmMain::QihaoXianshi()
     Text1->setText(QString::number(m.lngQihao));
 }
 
-void frmMain::AddGongshiZhonglei() {}
-
-void frmMain::AddGongshiCsZhonglei() {}
-
-void frmMain::XianshiLei() {}
-
 }  // namespace app
+
+// ---- handlers ----
+
+namespace grids {
+
+using app::frmMain;
+using app::m1;
+
+void Option1_Click(frmMain& w, int index)
+{
+    if (index < 0 || index > 15) return;
+    app::Module1& m = m1();
+    if (app::isTema()) {
+        m.bolZhongleiXz[static_cast<size_t>(index)] = true;
+        app::setCaptionColour(w.Option1[static_cast<size_t>(index)], kBlue);
+    }
+    m.intZhonglei = static_cast<int16_t>(index);
+    app::hideGrids(w);
+    if (w.Option3->isChecked()) {
+        w.AddGongshiZhonglei();
+        w.AddGongshiCsZhonglei();
+        w.AddHaoma();
+        w.Yansuan();
+    }
+    app::showGrids(w);
+}
+
+void Option3_MouseUp(frmMain& w)
+{
+    w.bolXsLei = !w.bolXsLei;
+    w.Option3->setChecked(w.bolXsLei);
+    app::hideGrids(w);
+    if (w.bolXsLei) {
+        w.AddGongshiZhonglei();
+        w.AddGongshiCsZhonglei();
+    } else {
+        w.AddGongshi();
+    }
+    w.AddHaoma();
+    w.Yansuan();
+    app::showGrids(w);
+}
+
+void TabStrip1_Click(frmMain& w)
+{
+    app::Module1& m = m1();
+    m.bolGsCN = !m.bolGsCN;
+    {
+        // The tab follows the text that column 1 holds.
+        const QSignalBlocker quiet(w.TabStrip1);
+        w.TabStrip1->setCurrentIndex(m.bolGsCN ? 0 : 1);
+    }
+    if (w.Option3->isChecked()) w.AddGongshiZhonglei();
+    else w.AddGongshi();
+}
+
+void TabStrip2_Click(frmMain& w)
+{
+    if (!w.TabStrip2) return;
+    m1().bolDuoxuan = w.TabStrip2->currentIndex() == 1;
+}
+
+void Command27_Click(frmMain& w)
+{
+    app::Module1& m = m1();
+    for (int k = 0; k < 16; ++k) {
+        m.bolZhongleiXz[static_cast<size_t>(k)] = false;
+        app::setCaptionColour(w.Option1[static_cast<size_t>(k)], kBlack);
+    }
+}
+
+void Check1_Click(frmMain& w)
+{
+    platform::BusyCursor busy;
+    app::Module1& m = m1();
+    platform::FlexGrid* g = w.MSFlexGrid1;
+    const int total = formulaTableCount(app::dbFormula());
+    {
+        const QSignalBlocker quiet(w.HScroll1);
+        w.HScroll1->setRange(1, pageMaximum(total));
+    }
+    g->setVisible(false);
+    w.AddHaoma();
+    if (w.Check1->isChecked()) {
+        if (g->setCols(m.intGsCount + kHistoryFixedCols) == platform::FlexGrid::ErrOutOfMemory) g->setCols(kPageFallbackCols);
+    } else {
+        if (app::isTema()) {
+            const QSignalBlocker quiet(w.HScroll1);
+            w.HScroll1->setMaximum(0);
+        }
+        g->setCols(kHistoryFixedCols);
+    }
+    w.Yansuan();
+    g->setVisible(true);
+}
+
+void HScroll1_Change(frmMain& w)
+{
+    platform::BusyCursor busy;
+    platform::FlexGrid* g = w.MSFlexGrid1;
+    GridsState& st = gridsState();
+    const int total = formulaTableCount(app::dbFormula());
+    // Pages start at ordinals 1, 501, 1001 ...: a value inside a page (the thumb dragged, the
+    // trough clicked) shows the page that holds it.
+    int s = w.HScroll1->value();
+    if (s >= 1 && pageStartOf(s) != s) {
+        s = pageStartOf(s);
+        const QSignalBlocker quiet(w.HScroll1);
+        w.HScroll1->setValue(s);
+    }
+    if (s < 1) s = 1;
+    const int n = total - s;
+
+    g->setVisible(false);
+    // The columns of the previous page go; the new ones start empty.
+    g->setCols(kHistoryFixedCols);
+    const int want = std::max(kHistoryFixedCols, kHistoryFixedCols + n + 1);
+    if (g->setCols(want) == platform::FlexGrid::ErrOutOfMemory) g->setCols(kPageFallbackCols);
+    for (int c = kFirstFormulaColumn; c < g->cols(); ++c) g->setColWidth(c, kFormulaColumnWidth);
+    st.historyPageStart = s;
+    verificationFormulas(w.Option3->isChecked());
+    w.YansuanA();
+    for (int i = 0; i <= n && kFirstFormulaColumn + i < g->cols(); ++i)
+        g->setTextMatrix(0, kFirstFormulaColumn + i, pagedColumnHeading(s + i));
+    g->setVisible(true);
+}
+
+void MSFlexGrid2_DblClick(frmMain& w)
+{
+    platform::FlexGrid* g = w.MSFlexGrid2;
+    GridsState& st = gridsState();
+    const int col = g->col();
+    g->setVisible(false);
+    if (col >= kFirstStatColumn) {
+        // The formulas that the grid shows, ordered by the statistic of the column.
+        if (auto sorted = loadSortedFormulas(app::dbFormula(), st.shownView, col)) st.list = std::move(*sorted);
+    }
+    redrawFormulaRows(*g, st.list, true);
+    if (!st.list.empty()) {
+        w.strGsText = st.list.back().gongshi;
+        w.strGsTextCN = st.list.back().gongshiCN;
+    }
+    g->setVisible(true);
+    if (g->rows() >= kFormulaScrollRows) g->setTopRow(g->rows() - 1);
+}
+
+void cmdDcexl_Click(frmMain& w)
+{
+    const bool withFormulas = w.Check1->isChecked();
+    if (withFormulas) {
+        const platform::MsgResult answer = platform::ui().messageBox(
+            QStringLiteral("将本表导出到EXCEL，因为公式每一期验证数据较多可能需要数分钟，确认需要执行并等待吗？"),
+            QStringLiteral("查询等待确认"), platform::MsgButtons::OkCancel, platform::MsgIcon::Question);
+        if (answer != platform::MsgResult::Ok) return;
+    }
+    platform::FlexGrid* g = w.MSFlexGrid1;
+    platform::Workbook book(QStringLiteral("Sheet1"));
+    {
+        platform::BusyCursor busy;
+        g->setVisible(false);
+        platform::Worksheet& sheet = book.sheet();
+        copyGridToSheet(*g, sheet, true);
+        if (withFormulas && g->rows() > 1) {
+            // Each formula column gets its formula's Chinese text in the row below the headings.
+            const GridsState& st = gridsState();
+            for (int c = kFirstFormulaColumn; c < g->cols(); ++c) {
+                const int ordinal = st.historyPageStart + (c - kFirstFormulaColumn);
+                if (ordinal < 1 || ordinal > static_cast<int>(st.historyFormulas.size())) continue;
+                sheet.setText(1, c, st.historyFormulas[static_cast<size_t>(ordinal - 1)].gongshiCN);
+            }
+        }
+        g->setVisible(true);
+    }
+    saveAndOpenWorkbook(book, QStringLiteral("lishi.xls"));
+}
+
+void mnuDcls_Click(frmMain& w) { cmdDcexl_Click(w); }
+
+void mnuExl_Click(frmMain& w) { DaochuExcel(*w.MSFlexGrid2, QStringLiteral("gongshi.xls")); }
+
+}  // namespace grids

@@ -1,0 +1,62 @@
+#include "grids/grid_export.h"
+
+#include "grids/grid_layout.h"
+#include "platform/flexgrid.h"
+#include "platform/launcher.h"
+#include "platform/paths.h"
+#include "platform/ui.h"
+#include "platform/workbook.h"
+
+namespace grids {
+
+void copyGridToSheet(platform::FlexGrid& grid, platform::Worksheet& sheet, bool copyFills)
+{
+    const int rows = grid.rows(), cols = grid.cols();
+    for (int c = 0; c < cols; ++c) {
+        grid.setCol(c);
+        for (int r = 0; r < rows; ++r) {
+            const QString text = grid.textMatrix(r, c);
+            // An empty cell stays empty in the sheet as well.
+            if (!text.isEmpty()) sheet.setText(r, c, text);
+            if (copyFills) {
+                grid.setRow(r);
+                const quint32 back = grid.cellBackColor();
+                if (back == kBlue || back == kGreen) sheet.setFill(r, c, back);
+            }
+        }
+    }
+    // The walk ends on the grid's last cell.
+    if (rows > 0 && cols > 0) {
+        grid.setRow(rows - 1);
+        grid.setCol(cols - 1);
+    }
+}
+
+bool saveAndOpenWorkbook(const platform::Workbook& book, const QString& fileName)
+{
+    const QString path = platform::programFile(fileName);
+    const platform::Workbook::SaveResult saved = book.save(path);
+    if (!saved.ok) {
+        platform::ui().messageBox(QStringLiteral("无法保存表格文件 %1，原有文件未改动。\n%2").arg(path, saved.error),
+                                  QStringLiteral("导出到EXCEL"), platform::MsgButtons::OkOnly,
+                                  platform::MsgIcon::Exclamation);
+        return false;
+    }
+    if (!platform::openDocument(path)) {
+        platform::ui().messageBox(QStringLiteral("表格已保存为 %1，但无法用默认程序打开。").arg(path),
+                                  QStringLiteral("导出到EXCEL"), platform::MsgButtons::OkOnly,
+                                  platform::MsgIcon::Information);
+    }
+    return true;
+}
+
+bool DaochuExcel(platform::FlexGrid& grid, const QString& fileName, const ExportOptions& options)
+{
+    platform::Workbook book(QStringLiteral("Sheet1"));
+    platform::Worksheet& sheet = book.sheet();
+    copyGridToSheet(grid, sheet, options.copyFills);
+    for (const auto& [r, c, text] : options.extraTexts) sheet.setText(r, c, text);
+    return saveAndOpenWorkbook(book, fileName);
+}
+
+}  // namespace grids

@@ -1,0 +1,81 @@
+#pragma once
+// The layout of the main window's two grids: headings, widths, colours and the texts of the
+// history grid's draw columns, and the paging of its formula columns. No window is needed.
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+#include "app/edition.h"
+
+namespace grids {
+
+// Colour values (0x00BBGGRR).
+constexpr uint32_t kBlue = 0xFF0000u;
+constexpr uint32_t kGreen = 0x00FF00u;
+constexpr uint32_t kRed = 0x0000FFu;
+constexpr uint32_t kWhite = 0xFFFFFFu;
+constexpr uint32_t kBlack = 0x000000u;
+constexpr uint32_t kMagenta = 0xFF00FFu;
+constexpr uint32_t kButtonFace = 0x8000000Fu;
+
+// ---- formula grid ----
+// 0 序号, 1 公式, 2 种类 (hidden), 3 生杀, 4 计算值, 5 对应号码, 6..15 the statistics, 16 idx (hidden).
+constexpr int kFormulaGridCols = 17;
+constexpr int kValueColumn = 4;
+constexpr int kNumbersColumn = 5;
+constexpr int kIdxColumn = 16;
+// The scroll to the last row happens from this many grid rows on (heading row included).
+constexpr int kFormulaScrollRows = 30;
+
+// Heading of column c; column 6 by the weighted-rate setting; column 16 has none.
+QString formulaHeading(int c, bool weightedRate);
+// Width of column c in twips: the full list, or a category view (column 6 narrower).
+int formulaColumnWidth(int c, bool categoryView);
+// Column 2: the category's caption in the edition; empty for a category outside 0..15.
+QString categoryText(app::Banben banben, std::optional<int> maType);
+// Column 3: "杀" for a kill formula, "生" for a keep formula, empty when the flag is Null.
+QString killText(std::optional<bool> bolKill);
+
+// ---- history grid ----
+// 0 期号, 1..6 落i码, 7 特码, 8 特肖, 9 特波, 10 特行 (平位: the chosen position's 肖, 波, 行),
+// then one column per formula.
+constexpr int kHistoryFixedCols = 11;
+constexpr int kFirstFormulaColumn = 11;
+constexpr int kIssueWidth = 820;
+constexpr int kNumberWidth = 600;
+constexpr int kFormulaColumnWidth = 760;
+// Columns when the grid cannot hold one column per formula: after a refill (523: 512 formula
+// columns), after the switch or a page change (511: one page).
+constexpr int kRefillFallbackCols = 523;
+constexpr int kPageFallbackCols = 511;
+constexpr int kPageSize = 500;
+
+QString historyHeading(int c, app::Banben banben, int position);
+// Heading of formula column i (1-based ordinal) as a refill writes it: 公式1 .. 公式99, 式100 ...
+QString formulaColumnHeading(int i);
+// Heading after a page change: 式 and the ordinal.
+QString pagedColumnHeading(int i);
+// Grid rows from which the history grid opens at its last row.
+int historyScrollRows(app::Banben banben);
+
+// The text colour of a number by its colour group: red, blue, else green (also outside 1..49).
+uint32_t numberColour(int n);
+// The zodiac year of a draw: the next issue's year, less one when the draw's serial is at most
+// the lunar New Year entry of its year. Nothing when the year lies outside the New Year table.
+std::optional<int32_t> drawZodiacYear(int32_t sqqh, int32_t qqh);
+// The zodiac name of number n among the active zodiac values intSx (the first k whose value
+// Mod 12 equals n Mod 12); empty when none does.
+QString zodiacNameOf(int n);
+// "红", "蓝", "绿" and their colours for a colour value; nothing for another value.
+std::optional<std::pair<QString, uint32_t>> colourWord(int colourValue);
+// "金", "木", "水", "火", "土" for an element value; empty for another value.
+QString elementWord(int elementValue);
+
+// ---- paging of the formula columns ----
+// Maximum of the page scroll bar for T formulas: the first ordinal of the last page.
+int pageMaximum(int formulaCount);
+// The first ordinal of the page that holds ordinal v (v below 1 counts as 1).
+int pageStartOf(int v);
+
+}  // namespace grids
