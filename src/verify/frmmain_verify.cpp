@@ -86,7 +86,8 @@ void frmMain::Yansuan()
                      : verify::NextDrawZodiac{};
 
     const bool withColumns = Check1->isChecked();
-    const verify::Verifier verifier(history, settings);
+    std::optional<verify::Verifier> verifier;   // per-draw values and verdicts of the painted columns
+    if (withColumns) verifier.emplace(history, settings);
     Programs programs;
     verify::Evaluation scratch;
     for (size_t i = 0; i < run.results.size(); ++i) {
@@ -94,7 +95,7 @@ void frmMain::Yansuan()
         const verify::Formula& f = res.formula;
         const int k = static_cast<int>(i) + 1;
         // The formula's column of the history grid.
-        if (withColumns) paintColumn(*MSFlexGrid1, k, verifier, programs, f, scratch);
+        if (verifier) paintColumn(*MSFlexGrid1, k, *verifier, programs, f, scratch);
         // Columns 6 to 15 of its row.
         grids::showStatistics(*MSFlexGrid2, f, res.stat);
         // Columns 4 and 5: the next-draw value and its numbers, worked out for a ticked formula;
