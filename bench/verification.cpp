@@ -3,7 +3,8 @@
 // and, on a subset, the way the database did it: per formula one UPDATE of canshu with the
 // expression, the walk that carries each value to the next draw's PreCanshu, the walk that stores
 // the zodiac, colour and element readings, the hit statements of the category and the walk over
-// the window. Prints formulas per second for both and their ratio.
+// the window. Prints formulas per second for both and their ratio. Also times the write-back of
+// 10,000 formulas' figures into table Gongshi.
 //
 // The database way is given its best chance: each formula's statements run in one transaction
 // with synchronous writes off, through prepared statements.
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -29,6 +31,7 @@
 #include "app/startup_steps.h"
 #include "history/history_import.h"
 #include "verify/formula_generator.h"
+#include "verify/gongshi_table.h"
 #include "verify/history.h"
 #include "verify/verification.h"
 
@@ -115,6 +118,46 @@ void BM_Verify(benchmark::State& state)
         verify::VerificationRun run = verify::verifyFormulas(rh.history, formulas, settings);
         benchmark::DoNotOptimize(run);
     }
+    state.counters["formulas_per_second"] =
+        benchmark::Counter(double(formulas.size()), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// The write-back of a run's figures: 10,000 formulas into table Gongshi in one transaction.
+void BM_WriteStatistics(benchmark::State& state)
+{
+    RealHistory& rh = realHistory();
+    if (!rh.ok) {
+        state.SkipWithError("real history not loaded");
+        return;
+    }
+    prepareState(300);
+    const std::vector<verify::Formula> formulas = generatedFormulas(int(state.range(0)));
+    const verify::VerificationRun run = verify::verifyFormulas(rh.history, formulas, verify::Settings::fromModule1());
+    std::vector<verify::Entry> entries;
+    for (const verify::FormulaResult& r : run.results) entries.push_back(verify::Entry{r.formula, r.stat, r.lastValue});
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("write-back"));
+        db.setDatabaseName(rh.file);
+        db.open();
+        QSqlQuery q(db);
+        db.transaction();
+        q.exec(QStringLiteral("DELETE FROM Gongshi"));
+        q.prepare(QStringLiteral("INSERT INTO Gongshi (MaType, bolKill, gongshi, gongshiCN, idx) VALUES (?, ?, ?, ?, ?)"));
+        for (const verify::Formula& f : formulas) {
+            q.addBindValue(f.maType);
+            q.addBindValue(*f.bolKill ? -1 : 0);
+            q.addBindValue(f.gongshi);
+            q.addBindValue(f.gongshi);
+            q.addBindValue(f.idx);
+            q.exec();
+        }
+        db.commit();
+        for (auto _ : state)
+            if (!verify::writeStatistics(db, entries)) state.SkipWithError("write-back failed");
+        q.exec(QStringLiteral("DELETE FROM Gongshi"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("write-back"));
     state.counters["formulas_per_second"] =
         benchmark::Counter(double(formulas.size()), benchmark::Counter::kIsIterationInvariantRate);
 }
@@ -501,6 +544,7 @@ public:
 // Arguments: number of formulas, window (0 = all draws).
 BENCHMARK(BM_Verify)->Args({1000, 0})->Args({10000, 0})->Args({1000, 300})->Args({10000, 300})
     ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WriteStatistics)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_VerifyDatabaseWay)->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 int main(int argc, char** argv)
