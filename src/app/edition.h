@@ -16,7 +16,9 @@ struct Edition {
     QString banbenCi;     // edition word in file names and texts (特码, 平特, 平位, 平码)
     QStringList dbFiles;  // the edition's database file(s); six, one per position, in 平位
     QString option1Caption0;  // captions of the first two category buttons of the main window
-    QString option1Caption1;
+    QString option1Caption1;  // (and of the formula search window frmGSGL)
+    QString gscsssOption1Caption0;  // caption of the first category button of frmGscsSs
+    QString lslbOption1Caption0;    // caption of the first category button of frmLslb
 };
 
 const Edition& edition(Banben b);

@@ -113,7 +113,6 @@ public:
     bool bolLuruSuo = false;        // entry lock of the typed draw
     int16_t intLsCount = 0;         // draws counted by the last AddHaoma
     int16_t intGsIdxSel = 0;        // idx of the formula last right-clicked in the formula grid
-    std::array<int16_t, 8> intLuoHaoma{};  // the draw in hand, 1..6 regular, 7 special
     QString strGsText, strGsTextCN, strGsJs;
     LishiSnapshot rsLishi;          // the draws as the history grid last loaded them
 

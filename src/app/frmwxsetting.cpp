@@ -108,9 +108,11 @@ void frmWxSetting::Form_Load()
     baseYear_ = t.year.value_or(0);
     shownYear_ = baseYear_;
     Text1->setText(t.year ? QString::number(*t.year) : QString());
-    // The calendar year of the current issue (the one after the newest draw).
+    // The calendar year of the current issue (the one after the newest draw) becomes the year in
+    // hand until the next routine that works on a draw sets it again.
     const int32_t issue = m1().lngQihao;
-    loadedText2_ = QString::number(issue / 1000);
+    m1().lngSxYear = issue / 1000;
+    loadedText2_ = QString::number(m1().lngSxYear);
     Text2->setText(loadedText2_);
     Text3->setText(QString::number(wxYearDifference(issue, shownYear_)));
 }

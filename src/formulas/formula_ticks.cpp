@@ -75,13 +75,7 @@ DeleteResult deleteFormulas(platform::Database& db, const QList<int>& idx, TickR
         r.error = db.lastError();
         return r;
     }
-    if (rule == TickRule::FollowFormulas) {
-        const std::vector<bool> old = ticks();
-        for (int k = 1; k <= n && inRange(k); ++k) {
-            const int from = kept.value(k - 1);
-            ticks()[static_cast<size_t>(k)] = from >= 0 && static_cast<size_t>(from) < old.size() && old[static_cast<size_t>(from)];
-        }
-    }
+    if (rule == TickRule::FollowFormulas) carryTicks(kept);
     r.ok = true;
     r.deleted = before - n;
     r.formulas = n;

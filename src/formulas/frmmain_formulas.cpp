@@ -18,6 +18,7 @@
 #include "formulas/formula_ticks.h"
 #include "formulas/online_update.h"
 #include "formulas/typed_formula.h"
+#include "grids/grid_handlers.h"
 #include "platform/flexgrid.h"
 
 namespace app {
@@ -123,14 +124,8 @@ void updateOnline(frmMain& f)
 // every row in the grid's order.
 void exportFormulaText(frmMain& f)
 {
-    Module1& m = m1();
-    if (!m.bolGsCN) {
-        m.bolGsCN = true;
-        if (f.bolXsLei)
-            f.AddGongshiZhonglei();
-        else
-            f.AddGongshi();
-    }
+    // The display switch's own handler: the tab shows the Chinese texts that column 1 then holds.
+    if (!m1().bolGsCN) grids::TabStrip1_Click(f);
     platform::FlexGrid* g = f.MSFlexGrid2;
     QList<formulas::ExportRow> rows;
     for (int r = 1; r < g->rows(); ++r) {
@@ -171,6 +166,7 @@ void formulaGridMouseUp(frmMain& f, int button)
     }
 }
 
+// "删除该公式(&D)" and "删除最后公式(&E)": the formula of the row right-clicked last.
 void deleteChosen(frmMain& f, formulas::TickRule rule)
 {
     if (f.intGsIdxSel <= 0) return;   // the right click was not on a formula

@@ -4,6 +4,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/module1.h"
 #include "platform/db.h"
 
@@ -131,22 +134,32 @@ int renumberGongshiInTransaction(platform::Database& db, QString* error)
     return n;
 }
 
-int rebuildGongshiInTransaction(platform::Database& db, QString* error)
+int rebuildGongshiInTransaction(platform::Database& db, QString* error, QList<int>* formerIdx)
 {
     if (!db.hasTable(QStringLiteral("Gongshi"))) {
         fail(error, QStringLiteral("数据库中没有公式表 Gongshi"));
         return -1;
     }
     // The new table is filled completely before the old one is dropped; the caller's transaction
-    // makes the swap all or nothing.
+    // makes the swap all or nothing. The first row of each formula is copied with its number,
+    // which tells the caller where its tick was; the walk below numbers the rows anew.
     const QString copy =
-        QStringLiteral("INSERT INTO Tmp (MaType, bolKill, gongshi, gongshiCN) "
-                       "SELECT MaType, bolKill, gongshi, gongshiCN FROM Gongshi "
-                       "GROUP BY MaType, bolKill, gongshi, gongshiCN ORDER BY min(rowid)");
+        QStringLiteral("INSERT INTO Tmp (MaType, bolKill, gongshi, gongshiCN, idx) "
+                       "SELECT MaType, bolKill, gongshi, gongshiCN, idx FROM Gongshi WHERE rowid IN "
+                       "(SELECT min(rowid) FROM Gongshi GROUP BY MaType, bolKill, gongshi, gongshiCN) "
+                       "ORDER BY rowid");
     if (!run(db, QStringLiteral("DROP TABLE IF EXISTS Tmp"), error) || !run(db, createGongshiSql("Tmp"), error) ||
         !run(db, copy, error) || !run(db, QStringLiteral("DROP TABLE Gongshi"), error) ||
         !run(db, QStringLiteral("ALTER TABLE Tmp RENAME TO Gongshi"), error))
         return -1;
+    if (formerIdx) {
+        QString readError;
+        *formerIdx = gongshiIdxInTableOrder(db, &readError);
+        if (!readError.isEmpty()) {
+            fail(error, readError);
+            return -1;
+        }
+    }
     return renumberGongshiInTransaction(db, error);
 }
 
@@ -177,6 +190,17 @@ void tickFormulas(int n)
     auto& ticks = app::m1().bolGsXz();
     const int last = std::min<int>(n, static_cast<int>(ticks.size()) - 1);
     for (int k = 1; k <= last; ++k) ticks[static_cast<size_t>(k)] = true;
+}
+
+void carryTicks(const QList<int>& formerIdx)
+{
+    auto& ticks = app::m1().bolGsXz();
+    const std::vector<bool> old = ticks;
+    const int last = std::min<int>(static_cast<int>(formerIdx.size()), static_cast<int>(ticks.size()) - 1);
+    for (int k = 1; k <= last; ++k) {
+        const int from = formerIdx.at(k - 1);
+        ticks[static_cast<size_t>(k)] = from >= 1 && static_cast<size_t>(from) < old.size() && old[static_cast<size_t>(from)];
+    }
 }
 
 }  // namespace formulas

@@ -65,8 +65,9 @@ int renumberGongshiInTransaction(platform::Database& db, QString* error = nullpt
 // The rebuild: the distinct rows (equal in MaType, bolKill, gongshi and gongshiCN), each where it
 // first stood, go into a new table Gongshi with every column in its fixed order, idx renumbered
 // 1 to n and the statistics columns empty (Null). A table Tmp left in the database is removed.
-// Returns n, or -1 on failure.
-int rebuildGongshiInTransaction(platform::Database& db, QString* error = nullptr);
+// formerIdx (if given) receives, for each new number k, the number its row had before at
+// position k - 1 (0 for a row without one). Returns n, or -1 on failure.
+int rebuildGongshiInTransaction(platform::Database& db, QString* error = nullptr, QList<int>* formerIdx = nullptr);
 
 // RebuildGongshi in a transaction of its own: on failure the library is as it was. Returns the
 // number of formulas, or -1 (error says why).
@@ -78,5 +79,10 @@ bool libraryFits(int n, QString* error);
 // Ticks the formulas 1..n of the current tick set (bolGsXz, in 平位 of the current position);
 // the ticks above n keep their values.
 void tickFormulas(int n);
+
+// After a renumbering: formula k, which was numbered formerIdx[k - 1] before, takes the tick it
+// had then, so that every formula keeps its own tick (current tick set). The ticks above the
+// last number keep their values.
+void carryTicks(const QList<int>& formerIdx);
 
 }  // namespace formulas

@@ -133,11 +133,14 @@ TypedFormulaResult addTypedFormula(const QString& text, int selectedButton, cons
     platform::Transaction t(db);
     if (!t.active()) return failed(db.lastError());
     QString error;
-    const int n = rebuildGongshiInTransaction(db, &error);
+    QList<int> formerIdx;
+    const int n = rebuildGongshiInTransaction(db, &error, &formerIdx);
     if (n < 0 || !libraryFits(n + 1, &error) || !appendGongshiInTransaction(db, {formula}, n + 1, &error))
         return failed(error);
     if (!t.commit()) return failed(db.lastError());
 
+    // The rebuild may have removed copies and so renumbered formulas: each keeps its own tick.
+    carryTicks(formerIdx);
     r.idx = n + 1;
     m.bolGsXz()[static_cast<size_t>(r.idx)] = true;
     r.outcome = TypedOutcome::Added;

@@ -45,8 +45,9 @@ struct TypedFormulaResult {
 // The click of Command1. text is the box's text; selectedButton the index 0..15 of the category
 // button that is selected (-1: none), whose caption heads the Chinese text of a typed expression.
 // A text with a header and a known category sets intZhonglei to it; a kill/keep tail sets
-// bolKillMode. The library is rebuilt (duplicates removed) and the new formula appended with the
-// next number, ticked, in one transaction; then refresh runs (refill of the grids, verification).
+// bolKillMode. The library is rebuilt (duplicates removed; every formula keeps its tick) and the
+// new formula appended with the next number, ticked, in one transaction; then refresh runs (refill
+// of the grids, verification).
 TypedFormulaResult addTypedFormula(const QString& text, int selectedButton, const std::function<void()>& refresh);
 
 }  // namespace formulas

@@ -8,9 +8,11 @@
 //   for each formula f of list, with its ordinal k from 1:
 //     grids::showStatistics(*w.MSFlexGrid2, f, stat);         // columns 6..15 of f's row
 //     grids::showValueTexts(*w.MSFlexGrid2, f, texts);        // columns 4, 5 (ticked formulas)
-//     if (const int c = grids::historyColumnOf(*w.MSFlexGrid1, k); c >= 0)   // Check1 ticked
-//         grids::paintHistoryColumn(*w.MSFlexGrid1, c, verify::historyColumn(...));
-//   YansuanA takes only the formulas with grids::onHistoryPage(k).
+//     if (w.Check1->isChecked())   // Yansuan fills the history grid only while Check1 is ticked
+//         if (const int c = grids::historyColumnOf(*w.MSFlexGrid1, k); c >= 0)
+//             grids::paintHistoryColumn(*w.MSFlexGrid1, c, verify::historyColumn(...));
+//   YansuanA takes only the formulas with grids::onHistoryPage(k) and paints each that has a
+//   column (historyColumnOf >= 0), whatever Check1 shows: the page change makes the columns.
 // A formula's results go to the row that shows it, whatever the order of the grid's rows.
 #include <optional>
 #include <unordered_map>

@@ -5,11 +5,14 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabBar>
+
+#include <functional>
 
 #include "app/databases.h"
 #include "app/frmmain.h"
@@ -59,6 +62,34 @@ void showGrids(frmMain& w)
     w.MSFlexGrid2->setVisible(true);
 }
 
+// The view button answers the release of any mouse button over it; the left button arrives as
+// its click, the others through this filter.
+class OtherButtonRelease : public QObject {
+public:
+    OtherButtonRelease(QWidget* button, std::function<void()> handler)
+        : QObject(button), button_(button), handler_(std::move(handler))
+    {
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == button_ && event->type() == QEvent::MouseButtonRelease) {
+            const auto* e = static_cast<QMouseEvent*>(event);
+            if (e->button() != Qt::LeftButton && button_->isEnabled() && button_->rect().contains(e->position().toPoint())) {
+                handler_();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* button_;
+    std::function<void()> handler_;
+};
+
 }  // namespace
 
 void frmMain::wireGrids()
@@ -73,6 +104,7 @@ void frmMain::wireGrids()
     for (int k = 0; k < 16; ++k)
         connect(Option1[static_cast<size_t>(k)], &QRadioButton::clicked, this, [this, k] { grids::Option1_Click(*this, k); });
     connect(Option3, &QPushButton::clicked, this, [this] { grids::Option3_MouseUp(*this); });
+    new OtherButtonRelease(Option3, [this] { grids::Option3_MouseUp(*this); });
     connect(TabStrip1, &QTabBar::currentChanged, this, [this](int index) {
         // The tab shows which text column 1 holds; a change of tab by the user switches it.
         if ((index == 0) != m1().bolGsCN) grids::TabStrip1_Click(*this);
@@ -173,6 +205,7 @@ void frmMain::AddHaoma()
 
     if (!dbFormula().isOpen() || !rsLishi.open(dbFormula())) rsLishi.clear();
     g->setVisible(false);
+    const int previousCols = g->cols();
     const int n = rsLishi.count();
     intLsCount = static_cast<int16_t>(std::min(n, 32767));
     const bool withFormulas = Check1->isChecked();
@@ -185,8 +218,10 @@ void frmMain::AddHaoma()
     g->setRows(n + 1);
     if (withFormulas) {
         const int err = g->setCols(m.intGsCount + grids::kHistoryFixedCols);
-        if (err == platform::FlexGrid::ErrOutOfMemory && m.intBanben != BanbenPingte)
-            g->setCols(grids::kRefillFallbackCols);
+        // A grid that cannot hold a column per formula keeps 512 formula columns; in the 平特
+        // edition it keeps as many columns as it had (their cells start empty all the same).
+        if (err == platform::FlexGrid::ErrOutOfMemory)
+            g->setCols(m.intBanben == BanbenPingte ? previousCols : grids::kRefillFallbackCols);
     }
 
     // Headings.
@@ -344,7 +379,15 @@ void Check1_Click(frmMain& w)
     g->setVisible(false);
     w.AddHaoma();
     if (w.Check1->isChecked()) {
-        if (g->setCols(m.intGsCount + kHistoryFixedCols) == platform::FlexGrid::ErrOutOfMemory) g->setCols(kPageFallbackCols);
+        if (g->setCols(m.intGsCount + kHistoryFixedCols) == platform::FlexGrid::ErrOutOfMemory) {
+            g->setCols(kPageFallbackCols);
+            // The page of formula columns that fits is headed like a refill heads it (the 平特
+            // edition's refill leaves a grid that refuses them without formula columns).
+            for (int i = 1; i <= m.intGsCount && 10 + i < g->cols(); ++i) {
+                g->setTextMatrix(0, 10 + i, formulaColumnHeading(i));
+                g->setColWidth(10 + i, kFormulaColumnWidth);
+            }
+        }
     } else {
         if (app::isTema()) {
             const QSignalBlocker quiet(w.HScroll1);
@@ -422,8 +465,9 @@ void cmdDcexl_Click(frmMain& w)
         g->setVisible(false);
         platform::Worksheet& sheet = book.sheet();
         copyGridToSheet(*g, sheet, true);
-        if (withFormulas && g->rows() > 1) {
-            // Each formula column gets its formula's Chinese text in the row below the headings.
+        if (withFormulas) {
+            // Each formula column gets its formula's Chinese text in the row below the headings
+            // (the first draw's row), also when the history holds no draw.
             const GridsState& st = gridsState();
             for (int c = kFirstFormulaColumn; c < g->cols(); ++c) {
                 const int ordinal = st.historyPageStart + (c - kFirstFormulaColumn);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/module1.h"
+#include "history/builder_state.h"
 #include "history/lishi_file.h"
 #include "history/lishi_record.h"
 #include "history/lishi_table.h"
@@ -14,32 +15,7 @@ namespace history {
 
 namespace {
 
-// The program-wide values that reading and building change; kept to be put back on failure.
-struct BuilderState {
-    int32_t lngQihao;
-    std::array<int16_t, 8> intLuoHaoma, intShunHaoma;
-    int32_t lngSxYear;
-    std::array<QString, 12> strSxHaoma;
-    std::array<int16_t, 12> intSx;
-
-    static BuilderState save()
-    {
-        const app::Module1& m = app::m1();
-        return {m.lngQihao, m.intLuoHaoma, m.intShunHaoma, m.lngSxYear, m.strSxHaoma, m.intSx};
-    }
-    void restore() const
-    {
-        app::Module1& m = app::m1();
-        m.lngQihao = lngQihao;
-        m.intLuoHaoma = intLuoHaoma;
-        m.intShunHaoma = intShunHaoma;
-        m.lngSxYear = lngSxYear;
-        m.strSxHaoma = strSxHaoma;
-        m.intSx = intSx;
-    }
-};
-
-ImportResult import(const QList<QSqlDatabase>& dbs, const QStringList& lines, bool whole)
+ImportResult import(const QList<QSqlDatabase>& dbs, const QStringList& lines, bool whole, LishiWriterKind kind)
 {
     ImportResult result;
     app::Module1& m = app::m1();
@@ -68,7 +44,6 @@ ImportResult import(const QList<QSqlDatabase>& dbs, const QStringList& lines, bo
 
     QList<LishiRecord> records;
     records.reserve(read.draws.size());
-    const LishiWriterKind kind = whole ? LishiWriterKind::WholeFile : LishiWriterKind::Newer;
     for (const HistoryDraw& d : read.draws) {
         if (!whole && d.issue <= below) continue;
         m.lngQihao = d.issue;
@@ -94,12 +69,18 @@ ImportResult import(const QList<QSqlDatabase>& dbs, const QStringList& lines, bo
 
 ImportResult importWholeHistory(const QList<QSqlDatabase>& dbs, const QStringList& lines)
 {
-    return import(dbs, lines, true);
+    return import(dbs, lines, true, LishiWriterKind::WholeFile);
 }
 
 ImportResult importNewerDraws(const QList<QSqlDatabase>& dbs, const QStringList& lines)
 {
-    return import(dbs, lines, false);
+    return import(dbs, lines, false, LishiWriterKind::Newer);
+}
+
+ImportResult importHistoryLines(const QList<QSqlDatabase>& dbs, const QStringList& lines, bool replace,
+                                LishiWriterKind writer)
+{
+    return import(dbs, lines, replace, writer);
 }
 
 namespace {
@@ -113,7 +94,7 @@ ImportResult importFile(const QList<QSqlDatabase>& dbs, const QString& path, boo
         r.error = QStringLiteral("无法读取文件 %1\n%2").arg(QDir::toNativeSeparators(path), why);
         return r;
     }
-    return import(dbs, *lines, whole);
+    return import(dbs, *lines, whole, whole ? LishiWriterKind::WholeFile : LishiWriterKind::Newer);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "history/lishi_record.h"
+
 namespace history {
 
 struct ImportResult {
@@ -21,6 +23,12 @@ ImportResult importWholeHistory(const QList<QSqlDatabase>& dbs, const QStringLis
 // Appends to every database given the draws of the lines whose issue is above the newest issue
 // that database holds; nothing is deleted.
 ImportResult importNewerDraws(const QList<QSqlDatabase>& dbs, const QStringList& lines);
+
+// The general form of the two: with replace the history of every database is replaced, else the
+// newer draws are appended; the draws are built as the writer given builds them (the online
+// update, the rebuild from the backup file).
+ImportResult importHistoryLines(const QList<QSqlDatabase>& dbs, const QStringList& lines, bool replace,
+                                LishiWriterKind writer);
 
 // The same, reading the lines of a history text file first. A file that cannot be read is
 // refused with a message naming it.

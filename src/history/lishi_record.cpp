@@ -101,11 +101,14 @@ std::optional<int32_t> LishiRecord::value(const QString& column) const
 bool buildsZodiacValues(LishiWriterKind writer, app::Banben banben)
 {
     switch (writer) {
-    case LishiWriterKind::WholeFile: return true;
+    case LishiWriterKind::WholeFile:
+    // A typed draw and a rebuilt one take the zodiac values of their own zodiac year too: the
+    // values left by whatever year was computed last would be wrong for the draws after a lunar
+    // New Year.
+    case LishiWriterKind::Typed:
+    case LishiWriterKind::Backup: return true;
     case LishiWriterKind::Online:
     case LishiWriterKind::Newer: return banben != app::BanbenPingma;
-    case LishiWriterKind::Typed:
-    case LishiWriterKind::Backup: return false;
     }
     return false;
 }
@@ -122,14 +125,9 @@ LishiRecord BuildLishiRecord(LishiWriterKind writer)
         for (int j = i + 1; j <= 6; ++j)
             if (m.intShunHaoma[i] > m.intShunHaoma[j]) std::swap(m.intShunHaoma[i], m.intShunHaoma[j]);
 
-    // 2. Zodiac year: the calendar year, less one up to the last draw before the lunar New Year.
-    // A year outside the lunar-year table counts as before the New Year.
-    {
-        const int32_t year = qihao / 1000;
-        const int32_t serial = vbMod(qihao, 1000);
-        const bool inTable = year >= 0 && year < static_cast<int32_t>(m.intChunjie.size());
-        m.lngSxYear = (!inTable || serial <= m.intChunjie[year]) ? year - 1 : year;
-    }
+    // 2. Zodiac year: the calendar year, less one up to the last draw before the lunar New Year
+    // (the calendar year for a year outside the lunar-year table).
+    m.lngSxYear = app::zodiacYear(qihao);
 
     // 3. Zodiac values for the draw's zodiac year (only for the writers that refresh them).
     if (buildsZodiacValues(writer, m.intBanben)) app::buildSx(m.lngSxYear);

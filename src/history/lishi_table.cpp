@@ -106,4 +106,101 @@ LishiWriteResult writeLishi(const QList<QSqlDatabase>& dbs, const QList<LishiRec
     return result;
 }
 
+namespace {
+
+// Commits every transaction begun, in order; on a failure rolls back the ones not yet committed.
+bool commitAll(QList<QSqlDatabase>& open, QString* why)
+{
+    for (int i = 0; i < open.size(); ++i) {
+        if (!open[i].commit()) {
+            *why = describe(open[i].lastError());
+            if (i > 0) *why += QStringLiteral("\n（前 %1 个数据库已经写入）").arg(i);
+            for (int k = i; k < open.size(); ++k) open[k].rollback();
+            return false;
+        }
+    }
+    return true;
+}
+
+void rollbackAll(QList<QSqlDatabase>& open)
+{
+    for (QSqlDatabase& db : open) db.rollback();
+    open.clear();
+}
+
+}  // namespace
+
+LishiWriteResult appendLishi(const QList<QSqlDatabase>& dbs, const QList<LishiRecord>& records)
+{
+    LishiWriteResult result;
+    QList<QSqlDatabase> open;
+    auto fail = [&](const QString& why) {
+        rollbackAll(open);
+        result.error = why;
+        result.added.clear();
+        return result;
+    };
+    for (const QSqlDatabase& constDb : dbs) {
+        QSqlDatabase db = constDb;
+        if (!db.isOpen()) return fail(QStringLiteral("数据库没有打开：%1").arg(db.databaseName()));
+        if (!db.transaction()) return fail(describe(db.lastError()));
+        open.append(db);
+        LishiWriter writer(db);
+        if (!writer.isReady()) return fail(writer.lastError());
+        for (const LishiRecord& rec : records) {
+            bool added = false;
+            if (!writer.add(rec, &added)) return fail(writer.lastError());
+            if (!added) return fail(QStringLiteral("第 %1 期的历史号码已经存在").arg(rec.issue()));
+        }
+        result.added.append(static_cast<int>(records.size()));
+    }
+    QString why;
+    if (!commitAll(open, &why)) {
+        result.error = why;
+        result.added.clear();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+LishiDeleteResult deleteNewestDraw(const QList<QSqlDatabase>& dbs)
+{
+    LishiDeleteResult result;
+    QList<QSqlDatabase> open;
+    auto fail = [&](const QString& why) {
+        rollbackAll(open);
+        result.error = why;
+        result.deleted.clear();
+        return result;
+    };
+    for (const QSqlDatabase& constDb : dbs) {
+        QSqlDatabase db = constDb;
+        if (!db.isOpen()) return fail(QStringLiteral("数据库没有打开：%1").arg(db.databaseName()));
+        if (!db.transaction()) return fail(describe(db.lastError()));
+        open.append(db);
+        QSqlQuery last(db);
+        if (!last.exec(QStringLiteral("SELECT rowid, SQQH FROM Lishi ORDER BY SQQH DESC LIMIT 1")))
+            return fail(describe(last.lastError()));
+        int32_t issue = 0;
+        if (last.next()) {
+            issue = last.value(1).toInt();
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("DELETE FROM Lishi WHERE rowid = ?"));
+            q.addBindValue(last.value(0));
+            if (!q.exec()) return fail(describe(q.lastError()));
+        }
+        last.finish();
+        result.deleted.append(issue);
+    }
+    QString why;
+    if (!commitAll(open, &why)) {
+        result.error = why;
+        result.deleted.clear();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
 }  // namespace history

@@ -52,4 +52,21 @@ struct LishiWriteResult {
 //  - otherwise each database receives the rows whose issue is above its own newest stored issue.
 LishiWriteResult writeLishi(const QList<QSqlDatabase>& dbs, const QList<LishiRecord>& records, bool replace);
 
+// Adds the rows to table Lishi of every database given, each database in its own transaction,
+// whatever issues it holds already (a typed draw is not compared with the newest one). Commits
+// only when every database took every row: a row whose issue a database holds already, or any
+// failure, rolls every transaction back, and the error says why.
+LishiWriteResult appendLishi(const QList<QSqlDatabase>& dbs, const QList<LishiRecord>& records);
+
+// The outcome of deleting the newest draw.
+struct LishiDeleteResult {
+    bool ok = false;
+    QString error;             // why nothing was deleted
+    QList<int32_t> deleted;    // per database: the issue deleted, 0 where the history was empty
+};
+
+// Deletes the draw with the highest issue from table Lishi of every database given, each in its
+// own transaction; every deletion is undone when one of them fails.
+LishiDeleteResult deleteNewestDraw(const QList<QSqlDatabase>& dbs);
+
 }  // namespace history

@@ -448,7 +448,8 @@ inline double jetAnd(double a, double b)
     int32_t x, y;
     const bool hx = toLong(a, x), hy = toLong(b, y);
     if (hx && hy) return double(x & y);
-    if ((hx && x == 0) || (hy && y == 0)) return 0;
+    // Null And 0 is 0; a number beyond the Long range is an overflow, not a Null.
+    if ((hx && x == 0 && b != b) || (hy && y == 0 && a != a)) return 0;
     return kNaN;
 }
 inline double jetOr(double a, double b)
@@ -456,7 +457,7 @@ inline double jetOr(double a, double b)
     int32_t x, y;
     const bool hx = toLong(a, x), hy = toLong(b, y);
     if (hx && hy) return double(x | y);
-    if ((hx && x == -1) || (hy && y == -1)) return -1;
+    if ((hx && x == -1 && b != b) || (hy && y == -1 && a != a)) return -1;
     return kNaN;
 }
 inline double jetXor(double a, double b)
@@ -471,9 +472,12 @@ inline double jetNot(double a)
     return toLong(a, x) ? double(~x) : kNaN;
 }
 
+// Null for a Null operand, and for a Double that overflowed on the way (an error in Jet).
 inline double cmpResult(bool c, double a, double b)
 {
-    return (a == a && b == b) ? (c ? -1.0 : 0.0) : kNaN;
+    return (std::fabs(a) <= std::numeric_limits<double>::max() && std::fabs(b) <= std::numeric_limits<double>::max())
+               ? (c ? -1.0 : 0.0)
+               : kNaN;
 }
 
 // Operations work on whole blocks (the stack slots are a block long and the columns are padded),

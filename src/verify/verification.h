@@ -17,8 +17,10 @@
 //
 // How the callers use it:
 //  - Yansuan: run = verifyFormulas(history, *loadFormulas(db, view), Settings::fromModule1());
-//    entries().store(run); writeStatistics(db, entries().all()); and, when run.rows > 0,
-//    leaveZodiacState(run.newestZodiacYear).
+//    entries().store(run); writeStatistics(db, entries().all()); and, when the list held a
+//    formula: leaveZodiacState(run.newestZodiacYear) when run.rows > 0, then
+//    lngSxYear = nextIssueZodiacYear(Text1's text, lngSxYear) (leizhi.h): after a run the zodiac
+//    sets and active values are those of the newest draw, the zodiac year that of the next issue.
 //  - The value of a formula on one draw (the calculations): Program::evaluateRow(history, row).
 //  - Statistics as of a past issue: Verifier(history, settings, history.rowsBefore(issue))
 //    .verify(program, formula, nullptr, readingsOfShown), with readingsOfShown in the editions

@@ -74,6 +74,8 @@ TEST_F(WxWindow, LoadShowsTheTableAndTheYearDifference)
         EXPECT_EQ(boxes(), table(0));
         EXPECT_EQ(f.Text1->text(), "2024");
         EXPECT_EQ(f.Text2->text(), QString::number(c.issue / 1000));
+        // The year in hand is the calendar year, also before the lunar New Year.
+        EXPECT_EQ(m1().lngSxYear, c.issue / 1000);
         EXPECT_EQ(f.Text3->text(), QString::number(c.difference));
         EXPECT_FALSE(f.Text3->isEnabled());
     }

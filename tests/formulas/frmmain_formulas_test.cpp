@@ -137,13 +137,14 @@ TEST_F(MainWindowTest, FormulaFileAndExportThroughTheWindow)
     EXPECT_EQ(w.CommonDialog1.FileName, path);
     EXPECT_EQ(w.CommonDialog1.Filter, "Text(*.txt)|*.txt");
 
-    // the export switches the grid to the Chinese texts and writes the file
-    m1().bolGsCN = false;
-    w.AddGongshi();
+    // the export switches the grid to the Chinese texts, the tab with it, and writes the file
+    w.TabStrip1->setCurrentIndex(1);
+    EXPECT_FALSE(m1().bolGsCN);
     EXPECT_EQ(column(g, 1).value(2), "L1B+L7B");
     platform::clearLaunchRequests();
     w.Command20->click();
     EXPECT_TRUE(m1().bolGsCN);
+    EXPECT_EQ(w.TabStrip1->currentIndex(), 0);
     EXPECT_EQ(column(g, 1).value(2), "[L生肖类]平1肖+特肖");
     const auto lines = platform::textfile::readLines(folder.path("2024005期特码公式.txt"));
     ASSERT_TRUE(lines.has_value());
@@ -153,3 +154,29 @@ TEST_F(MainWindowTest, FormulaFileAndExportThroughTheWindow)
     EXPECT_EQ(platform::launchRequests()[0].target, folder.path("2024005期特码公式.txt"));
     EXPECT_TRUE(ui.problems().isEmpty()) << ui.problems().join("; ").toStdString();
 }
+
+// Both single deletions of the pop-up menu act on the row right-clicked; after "删除该公式" every
+// remaining formula keeps its own tick, after "删除最后公式" the ticks stay at their numbers.
+class SingleDeletionTest : public MainWindowTest,
+                           public ::testing::WithParamInterface<std::pair<QAction* frmMain::*, const char*>> {};
+
+TEST_P(SingleDeletionTest, ActsOnTheRowRightClicked)
+{
+    addFormulas("formula.mdb", 3);   // 平2码+2, 平3码+3, 平4码+4
+    frmMain& w = start(BanbenTema);
+    w.resize(1200, 800);
+    w.show();
+    settle();
+    FlexGrid* g = w.MSFlexGrid2;
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, 3, 1));   // untick 平4码+4
+    ASSERT_EQ(tickColours(g), "110");
+    QTest::mouseClick(g->viewport(), Qt::RightButton, {}, cellCentre(g, 2, 3));
+    w.mnuMang->close();
+    (w.*GetParam().first)->trigger();
+    EXPECT_EQ(column(g, 1), QStringList({"平2码+2", "平4码+4"}));
+    EXPECT_EQ(tickColours(g), GetParam().second);
+    EXPECT_TRUE(ui.problems().isEmpty()) << ui.problems().join("; ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuItems, SingleDeletionTest, ::testing::Values(std::make_pair(&frmMain::mnuDelGS, "10"),
+                                                                     std::make_pair(&frmMain::mnuDelLst, "11")));

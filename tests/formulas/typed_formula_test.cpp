@@ -85,7 +85,9 @@ TEST(TypedFormula, IsAddedAfterTheRebuildWithTheNextNumberAndTicked)
     EXPECT_EQ(lib.rows(), QStringList({"0|杀|L1A|[L特码类]平1码", "1|生|L7B+3|[L生肖类]特肖+3",
                                        "0|生|L1A+L7B+3|[L特码类]平码1+特码肖+3"}));
     EXPECT_EQ(lib.idx(), Library::numbers(3));
-    EXPECT_EQ(Library::ticks(4), "0110");   // the new one ticked; the numbers keep their ticks
+    // the new one ticked; the others keep their own ticks under their new numbers (the copy's
+    // tick goes with it: the formula that stays is the first)
+    EXPECT_EQ(Library::ticks(4), "0010");
 
     // a header text: converted, its category and tail set the current category and the flag
     r = addTypedFormula("[L生肖类]平1肖+平2肖=下期杀生肖", 0, refresh);

@@ -113,6 +113,22 @@ TEST_F(GridsTest, HistoryExportWithFormulaColumnsAsksAndFillsTheVerdicts)
     ASSERT_EQ(platform::launchRequests().size(), 1);
 }
 
+TEST_F(GridsTest, HistoryExportOfAnEmptyHistoryStillNamesTheFormulas)
+{
+    if (!testxlsx::haveUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook back";
+    addPlainFormulas(folder.path("formula.mdb"), 2);
+    frmMain& w = start(BanbenTema);
+    w.Check1->click();
+    ASSERT_EQ(w.MSFlexGrid1->rows(), 1);
+    ui.answerButton(platform::MsgResult::Ok);
+    grids::cmdDcexl_Click(w);
+    const auto cells = testxlsx::readSheet(folder.path("lishi.xls"));
+    EXPECT_EQ(cells.value("L1").text, QStringLiteral("公式1"));
+    EXPECT_EQ(cells.value("L2").text, chinese(1));
+    EXPECT_EQ(cells.value("M2").text, chinese(2));
+    EXPECT_FALSE(cells.contains("A2"));
+}
+
 TEST_F(GridsTest, HistoryExportWithoutFormulaColumnsAsksNothing)
 {
     if (!testxlsx::haveUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook back";

@@ -1,5 +1,7 @@
 // The formula grid: the full list, the category views, the value columns of a view, the display
 // switch and the sort, and that every row shows its own formula's results.
+#include <QTest>
+
 #include "grids_fixture.h"
 
 using namespace app;
@@ -203,6 +205,21 @@ TEST_F(GridsTest, CategoryViewsOfOneAndOfSeveralCategories)
     grids::Option1_Click(w, 7);
     EXPECT_EQ(m1().intZhonglei, 7);
     EXPECT_EQ(g.rows(), 6);
+}
+
+TEST_F(GridsTest, ViewButtonAnswersTheReleaseOfAnyMouseButton)
+{
+    addFormulaRows(folder.path("formula.mdb"), {{1, 3, true}, {2, 7, true}});
+    frmMain& w = start(BanbenTema);
+    m1().intZhonglei = 7;
+    struct Step { Qt::MouseButton button; bool pressed; int rows; };
+    for (Step s : {Step{Qt::LeftButton, true, 2}, {Qt::RightButton, false, 3}, {Qt::RightButton, true, 2},
+                   {Qt::MiddleButton, false, 3}}) {
+        QTest::mouseClick(w.Option3, s.button);
+        EXPECT_EQ(w.bolXsLei, s.pressed) << s.button;
+        EXPECT_EQ(w.Option3->isChecked(), s.pressed) << s.button;
+        EXPECT_EQ(w.MSFlexGrid2->rows(), s.rows) << s.button;
+    }
 }
 
 TEST_F(GridsTest, OtherEditionsHaveOneCategoryViewsOnly)

@@ -140,6 +140,41 @@ TEST_F(GridsTest, FormulaColumnsFollowTheSwitch)
     EXPECT_EQ(w.HScroll1->maximum(), 0);   // the special-number edition closes the pages
 }
 
+TEST_F(GridsTest, RefillOfAGridThatCannotHoldEveryFormulaColumn)
+{
+    // 600 draws and 30000 formulas pass the grid's capacity; 523 columns fit. Before the refill
+    // the grid had one page of formula columns, as the switch leaves it after such a refusal.
+    struct Case { Banben b; int cols; QString lastHeading; };
+    for (const Case& c : {Case{BanbenTema, 523, QStringLiteral("式512")}, Case{BanbenPingma, 523, QStringLiteral("式512")},
+                          Case{BanbenPingte, 511, QStringLiteral("式500")}}) {
+        window.reset();
+        closeDatabases();
+        addDraws(folder.path(dbFile(c.b)), 600);
+        frmMain& w = start(c.b);
+        platform::FlexGrid& g = *w.MSFlexGrid1;
+        w.Check1->setChecked(true);
+        ASSERT_EQ(g.setCols(grids::kPageFallbackCols), 0);
+        g.setTextMatrix(5, 300, QStringLiteral("old"));
+        m1().intGsCount = 30000;
+        w.AddHaoma();
+        EXPECT_EQ(g.cols(), c.cols) << c.b;
+        EXPECT_EQ(g.rows(), 601) << c.b;
+        EXPECT_EQ(g.textMatrix(0, 109), QStringLiteral("公式99")) << c.b;
+        EXPECT_EQ(g.textMatrix(0, c.cols - 1), c.lastHeading) << c.b;
+        EXPECT_EQ(g.colWidth(c.cols - 1), 760) << c.b;
+        EXPECT_EQ(g.textMatrix(5, 300), QString()) << c.b;
+
+        // The switch turned on in such a grid: one page of formula columns, headed.
+        w.Check1->setChecked(false);
+        w.AddHaoma();
+        w.Check1->click();
+        EXPECT_EQ(g.cols(), 511) << c.b;
+        EXPECT_EQ(g.textMatrix(0, 11), QStringLiteral("公式1")) << c.b;
+        EXPECT_EQ(g.textMatrix(0, 510), QStringLiteral("式500")) << c.b;
+        EXPECT_EQ(g.colWidth(510), 760) << c.b;
+    }
+}
+
 TEST_F(GridsTest, PagesOfFormulaColumns)
 {
     const QString db = folder.path("trelmoor.mdb");

@@ -140,8 +140,9 @@ TEST(Builder, LeavesTheDrawsZodiacYearBehind)
     EXPECT_EQ((std::array<int16_t, 8>{0, 3, 7, 12, 25, 36, 48, 49}), m.intShunHaoma);
 }
 
-// The typed entry and the rebuild, and the newer-draw import of the 平码 edition, take the
-// zodiac values as they find them; the number sets still follow the draw's year.
+// The newer-draw import and the online update of the 平码 edition take the zodiac values as they
+// find them; the number sets still follow the draw's year. Every other writer, the typed entry
+// and the rebuild included, takes the values of the draw's own zodiac year.
 TEST(Builder, WritersThatKeepTheZodiacValues)
 {
     struct Row {
@@ -149,8 +150,9 @@ TEST(Builder, WritersThatKeepTheZodiacValues)
         app::Banben banben;
         bool keeps;
     };
-    for (const Row& r : {Row{LishiWriterKind::Typed, app::BanbenTema, true},
-                         Row{LishiWriterKind::Backup, app::BanbenPingte, true},
+    for (const Row& r : {Row{LishiWriterKind::Typed, app::BanbenTema, false},
+                         Row{LishiWriterKind::Typed, app::BanbenPingma, false},
+                         Row{LishiWriterKind::Backup, app::BanbenPingte, false},
                          Row{LishiWriterKind::Newer, app::BanbenPingma, true},
                          Row{LishiWriterKind::Newer, app::BanbenPingwei, false},
                          Row{LishiWriterKind::Online, app::BanbenPingma, true},
@@ -165,6 +167,20 @@ TEST(Builder, WritersThatKeepTheZodiacValues)
         // 25 belongs to zodiac 6 (马) in 2014: its value is intSx(6).
         EXPECT_EQ(*rec.L(1, 'B'), r.keeps ? 106 : 1) << int(r.writer) << " " << r.banben;
         EXPECT_EQ(m.strSxHaoma[6], "01、13、25、37、49");
+    }
+}
+
+// A year outside the lunar New Year table has the calendar year as its zodiac year.
+TEST(Builder, ZodiacYearOutsideTheLunarTableIsTheCalendarYear)
+{
+    history_test::resetState();
+    app::Module1& m = app::m1();
+    m.intLuoHaoma = k2014122;
+    for (const auto& [issue, year] : {std::pair{3000001, 3000}, std::pair{2097050, 2097}, std::pair{2014013, 2013}}) {
+        m.lngQihao = issue;
+        BuildLishiRecord(LishiWriterKind::WholeFile);
+        EXPECT_EQ(m.lngSxYear, year) << issue;
+        EXPECT_EQ(m.lngSxYear, app::zodiacYear(issue)) << issue;
     }
 }
 

@@ -72,6 +72,9 @@ TEST(JetArithmetic, Table)
         {"(L1A = 7) + 1", 0}, {"1 + 2 = 3", -1}, {"L7A = 1", Null}, {"NOT 0", -1}, {"NOT L1A", -8},
         {"7 AND 3", 3}, {"4 OR 1", 5}, {"6 XOR 3", 5}, {"1 = 1 AND 2 = 2", -1},
         {"L7A AND 0", 0}, {"L7A OR -1", -1}, {"L7A AND 1", Null}, {"L7A XOR 0", Null},
+        // an operand beyond the Long range, or a Double that overflowed, is an error: Null
+        {"3000000000 AND 0", Null}, {"0 AND 3000000000", Null}, {"3000000000 OR -1", Null},
+        {"1E308 * 10 > 1", Null}, {"1 < 1E308 * 10", Null}, {"(1E308 * 10 = 0) OR -1", -1},
     };
     for (const Case& c : cases) {
         const auto v = eval(c.expr);
