@@ -4,7 +4,7 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config
       qt6-base-dev libqt6sql6-sqlite libgl1-mesa-dev
-      libxlsxwriter-dev sqlite3
+      libxlsxwriter-dev sqlite3 libsqlite3-dev
       libgtest-dev libgmock-dev libbenchmark-dev
       xvfb xauth fonts-noto-cjk)
 missing=()

@@ -4,6 +4,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <unordered_map>
+
 #include "platform/vb.h"
 
 namespace verify {
@@ -18,8 +20,6 @@ QVariant rounded(const std::optional<float>& v)
     if (!v) return QVariant();
     return QVariant(qlonglong(platform::vb::roundHalfEven(double(*v))));
 }
-
-QVariant flag(const std::optional<bool>& b) { return b ? QVariant(*b ? 1 : 0) : QVariant(); }
 
 }  // namespace
 
@@ -73,30 +73,56 @@ bool writeStatistics(QSqlDatabase db, const std::vector<Entry>& entries, QString
         if (error) *error = db.lastError().text();
         return false;
     }
+    // The rows that hold each idx, read once: the table has no index on idx, and a statement per
+    // entry that searched the table would cost a pass over it per formula.
+    struct Row {
+        qlonglong rowid;
+        Formula formula;
+    };
+    std::unordered_map<int, std::vector<Row>> rowsOfIdx;
+    {
+        QSqlQuery r(db);
+        r.setForwardOnly(true);
+        if (!r.exec(QStringLiteral("SELECT rowid, idx, MaType, bolKill, gongshi FROM Gongshi WHERE idx IS NOT NULL")))
+            return fail(r.lastError());
+        while (r.next()) {
+            Row row{r.value(0).toLongLong(), Formula{}};
+            row.formula.idx = r.value(1).toInt();
+            row.formula.maType = r.value(2).isNull() ? kNullCategory : r.value(2).toInt();
+            if (!r.value(3).isNull()) row.formula.bolKill = r.value(3).toDouble() != 0;
+            row.formula.gongshi = r.value(4).isNull() ? QString() : r.value(4).toString();
+            rowsOfIdx[row.formula.idx].push_back(std::move(row));
+        }
+    }
+    auto holds = [](const Formula& row, const Formula& f) {
+        return row.maType == f.maType && row.bolKill == f.bolKill && row.gongshi.isNull() == f.gongshi.isNull() &&
+               row.gongshi == f.gongshi;
+    };
     QSqlQuery q(db);
     if (!q.prepare(QStringLiteral(
             "UPDATE Gongshi SET sglGsRate = ?, intGsErrCon = ?, intGsTrueCon = ?, intGsErrLst = ?, "
             "intGsTrueLst = ?, sglGsRatePer = ?, intGsErrConPer = ?, intGsTrueConPer = ?, "
-            "intGsErrLstPer = ?, intGsTrueLstPer = ? "
-            "WHERE idx = ? AND gongshi IS ? AND MaType IS ? AND (bolKill <> 0) IS ?")))
+            "intGsErrLstPer = ?, intGsTrueLstPer = ? WHERE rowid = ?")))
         return fail(q.lastError());
     for (const Entry& e : entries) {
-        const GsStat& s = e.stat;
-        q.addBindValue(single(s.sglGsRate));
-        q.addBindValue(s.intGsErrCon);
-        q.addBindValue(s.intGsTrueCon);
-        q.addBindValue(s.intGsErrLst);
-        q.addBindValue(s.intGsTrueLst);
-        q.addBindValue(single(s.sglGsRatePer));
-        q.addBindValue(rounded(s.sglGsErrConPer));
-        q.addBindValue(rounded(s.sglGsTrueConPer));
-        q.addBindValue(rounded(s.sglGsErrLstPer));
-        q.addBindValue(rounded(s.sglGsTrueLstPer));
-        q.addBindValue(e.formula.idx);
-        q.addBindValue(e.formula.gongshi.isNull() ? QVariant() : QVariant(e.formula.gongshi));
-        q.addBindValue(e.formula.maType == kNullCategory ? QVariant() : QVariant(e.formula.maType));
-        q.addBindValue(flag(e.formula.bolKill));
-        if (!q.exec()) return fail(q.lastError());
+        const auto it = rowsOfIdx.find(e.formula.idx);
+        if (it == rowsOfIdx.end()) continue;
+        for (const Row& row : it->second) {
+            if (!holds(row.formula, e.formula)) continue;   // the idx now holds another formula
+            const GsStat& s = e.stat;
+            q.addBindValue(single(s.sglGsRate));
+            q.addBindValue(s.intGsErrCon);
+            q.addBindValue(s.intGsTrueCon);
+            q.addBindValue(s.intGsErrLst);
+            q.addBindValue(s.intGsTrueLst);
+            q.addBindValue(single(s.sglGsRatePer));
+            q.addBindValue(rounded(s.sglGsErrConPer));
+            q.addBindValue(rounded(s.sglGsTrueConPer));
+            q.addBindValue(rounded(s.sglGsErrLstPer));
+            q.addBindValue(rounded(s.sglGsTrueLstPer));
+            q.addBindValue(row.rowid);
+            if (!q.exec()) return fail(q.lastError());
+        }
     }
     if (!db.commit()) return fail(db.lastError());
     return true;

@@ -123,15 +123,15 @@ void windowStatistics(const int8_t* verdicts, int n, bool bolZqlJq, GsStat& s)
 {
     int64_t total = 0, trueSum = 0;
     int32_t trueRun = 0, errRun = 0, trueCon = 0, errCon = 0;
-    // A draw without a verdict counts as a miss. Written without branches: hits and misses
-    // alternate unpredictably.
+    // A draw without a verdict counts as a miss. Written with masks rather than conditions:
+    // hits and misses alternate unpredictably, and a branch on them costs more than the loop.
     for (int k = 1; k <= n; ++k) {
         const int64_t w = bolZqlJq ? int64_t(k) * k : 1;
-        const bool hit = verdicts[k - 1] == Hit;
+        const int32_t hit = -int32_t(verdicts[k - 1] == Hit);   // all ones for a hit, else 0
         total += w;
-        trueSum += hit ? w : 0;
-        trueRun = hit ? trueRun + 1 : 0;
-        errRun = hit ? 0 : errRun + 1;
+        trueSum += w & int64_t(hit);
+        trueRun = (trueRun + 1) & hit;
+        errRun = (errRun + 1) & ~hit;
         trueCon = std::max(trueCon, trueRun);
         errCon = std::max(errCon, errRun);
     }

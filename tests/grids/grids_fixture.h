@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <QTabBar>
 
+#include <map>
+
 #include "app/edition.h"
 #include "app/mainwindow_fixture.h"
 #include "grids/formula_grid.h"
@@ -51,6 +53,14 @@ protected:
                                 "VALUES (?, ?, ?, ?, ?, ?)",
                                 {f.maType, f.kill ? -1 : 0, f.gongshi.isEmpty() ? expr(f.idx) : f.gongshi, chinese(f.idx), f.idx,
                                  f.rate ? QVariant(*f.rate) : QVariant()}));
+    }
+    // The rates stored in the table by idx, as a verification would leave them (the sort orders by them).
+    void storeRates(const QString& file, const std::map<int, double>& rates)
+    {
+        platform::Database db;
+        ASSERT_TRUE(db.open(file));
+        for (const auto& [idx, rate] : rates)
+            ASSERT_TRUE(db.exec("UPDATE Gongshi SET sglGsRate = ? WHERE idx = ?", {rate, idx}));
     }
     void addPlainFormulas(const QString& file, int count, int maType = 0)
     {

@@ -218,6 +218,7 @@ TEST_F(Tables, WritesTheStatisticsOfEveryEntryInOneTransaction)
     addFormula(1, 1, -1, QStringLiteral("L1A+1"));
     addFormula(2, 3, 0, QStringLiteral("L2A+1"));
     addFormula(3, 0, 0, QStringLiteral("L3A+1"));
+    addFormula(4, QVariant(), QVariant(), QStringLiteral("L4A+1"));   // Null category and flag
     GsStat s;
     s.sglGsRate = 45.5f;
     s.intGsErrCon = 3;
@@ -234,6 +235,7 @@ TEST_F(Tables, WritesTheStatisticsOfEveryEntryInOneTransaction)
         Entry{Formula{1, 1, true, QStringLiteral("L1A+1")}, s, {}},
         Entry{Formula{2, 3, false, QStringLiteral("L2A+1")}, empty, {}},
         Entry{Formula{3, 0, false, QStringLiteral("L9A+1")}, s, {}},   // idx 3 now holds another formula
+        Entry{Formula{4, kNullCategory, std::nullopt, QStringLiteral("L4A+1")}, s, {}},
     };
     QString error;
     ASSERT_TRUE(writeStatistics(db, entries, &error)) << error.toStdString();
@@ -246,6 +248,7 @@ TEST_F(Tables, WritesTheStatisticsOfEveryEntryInOneTransaction)
     EXPECT_TRUE(column(2, "sglGsRate").isNull());
     EXPECT_EQ(column(2, "intGsErrCon").toInt(), 0);
     EXPECT_EQ(column(3, "intGsErrConPer").toInt(), 77);   // left alone
+    EXPECT_EQ(column(4, "intGsTrueCon").toInt(), 4);
 
     // A failure part way leaves every row as it was.
     QSqlQuery q(db);

@@ -1,0 +1,30 @@
+#pragma once
+// The real draw history (../shared/data/marksix-1993-2025.txt, 4,288 draws) imported by the
+// history's own importer into a copy of the shipped database, with the program-wide tables built
+// as start-up builds them. Tests that use it skip when the file is not there.
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "app/edition.h"
+#include "verify/history.h"
+
+namespace fixture {
+
+inline const QString kRealHistoryFile = QStringLiteral(TEST_SHARED_DIR "/data/marksix-1993-2025.txt");
+
+// The lookup tables of start-up for the edition (default settings, zodiac year of issue 2025001,
+// the shipped starting element table).
+void startupTables(app::Banben banben);
+
+struct RealHistory {
+    QTemporaryDir dir;
+    QString file;             // the database file holding the imported history
+    verify::History history;  // the same draws as the engine's column store
+};
+
+// Nothing (with the reason in *why) when the history file is absent or the import failed.
+std::unique_ptr<RealHistory> loadRealHistory(app::Banben banben, QString* why);
+
+}  // namespace fixture
