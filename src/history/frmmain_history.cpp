@@ -118,7 +118,9 @@ void deleteLastDraw(frmMain& w)
     }
     bool any = false;
     for (int32_t issue : r.deleted) any = any || issue != 0;
-    if (!any) return;   // the history was empty
+    // With an empty history the special-number edition still refreshes and puts the focus in the
+    // first box; the other editions end here.
+    if (!any && m1().intBanben != BanbenTema) return;
     w.rsLishi.open(dbFormula());
     w.QihaoXianshi();
     w.MSFlexGrid1->setVisible(false);

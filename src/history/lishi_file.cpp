@@ -51,6 +51,7 @@ LishiLineInfo JiexiLishiHang(const QString& rawLine, int32_t& lngQihao, std::arr
     if (headIsNumber(head) && len >= 6 && isDigit(line[0]) && isDigit(line[5])) {
         lngQihao = head.trimmed().toInt();
         info.hasIssue = true;
+        if (len >= 8 && isDigit(line[7])) ++info.strayDigits;
         pos = 9;   // the eighth character, whatever it is, is skipped
     } else {
         lngQihao = lngQihao + 1;
@@ -65,9 +66,12 @@ LishiLineInfo JiexiLishiHang(const QString& rawLine, int32_t& lngQihao, std::arr
             if (count <= 7) intLuoHaoma[count] = static_cast<int16_t>(a.digitValue() * 10 + b.digitValue());
             pos += 2;
         } else {
+            if (isDigit(a)) ++info.strayDigits;
             pos += 1;
         }
     }
+    // A digit in the last place, which the loop does not reach, belongs to no pair.
+    if (pos == len && isDigit(line[len - 1])) ++info.strayDigits;
     info.numberCount = count;
     return info;
 }
@@ -100,6 +104,8 @@ HistoryDraws checkHistoryLines(const QStringList& lines, int32_t lngQihao, const
             why = QStringLiteral("行首没有七位数字的期号");
         } else if (info.numberCount != 7) {
             why = QStringLiteral("应有七个两位数的号码，这一行有 %1 个").arg(info.numberCount);
+        } else if (info.strayDigits > 0) {
+            why = QStringLiteral("有不成两位数的数字");
         } else {
             for (int i = 1; i <= 7 && why.isEmpty(); ++i) {
                 const int v = out.intLuoHaoma[i];

@@ -16,6 +16,8 @@ namespace history {
 struct LishiLineInfo {
     bool hasIssue = false;   // the line began with an issue (else the counter went on by one)
     int numberCount = 0;     // pairs of digits found, the eighth and later ones included
+    int strayDigits = 0;     // digits that went into no number: a lone digit (the last one of a
+                             // run of odd length) or a digit right after the issue
 };
 
 // The line rule. Updates the issue counter lngQihao and the numbers intLuoHaoma(1..7) from one
@@ -50,7 +52,7 @@ struct HistoryDraws {
 
 // Applies the line rule to every line, starting from the carried state given, and keeps a line
 // as a draw only when it begins with a seven-digit issue and gives exactly seven numbers from 1
-// to 49, none repeated. A blank line is passed over. Any other line refuses the whole file, with
+// to 49, none repeated, with no digit left over ("100" is no number 10). A blank line is passed over. Any other line refuses the whole file, with
 // a message that names the line. A later line repeating an issue of the file is passed over.
 // A file without a single draw is refused too.
 HistoryDraws checkHistoryLines(const QStringList& lines, int32_t lngQihao, const std::array<int16_t, 8>& intLuoHaoma);

@@ -61,8 +61,16 @@ TypedDrawResult storeTypedDraw(const QList<QSqlDatabase>& dbs, const QString& is
     TypedDrawResult result;
     result.issue = typedIssue(issueText).value_or(m.lngQihao);
 
-    std::array<int16_t, 8> numbers{};
     const QString again = QStringLiteral("\n\n这期历史号码没有保存，请改正后再输入一次特码。");
+    // Only a draw of a seven-digit issue (yyyynnn) is a draw of the history.
+    if (result.issue < 1000000 || result.issue > 9999999) {
+        result.outcome = TypedOutcome::Invalid;
+        result.box = 0;
+        result.message = QStringLiteral("期号 %1 不是七位数字的期号（年份和三位期数，例如 2007001）。").arg(result.issue) + again;
+        return result;
+    }
+
+    std::array<int16_t, 8> numbers{};
     for (int i = 1; i <= 7; ++i) {
         const QString& shown = boxes[static_cast<size_t>(i)];
         numbers[static_cast<size_t>(i)] = boxNumber(shown);

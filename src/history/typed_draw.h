@@ -29,22 +29,23 @@ int16_t boxNumber(const QString& shown);
 
 enum class TypedOutcome {
     Stored,    // the draw is in every database
-    Invalid,   // a box is empty, out of range or repeats another box; nothing stored
+    Invalid,   // the issue is no seven-digit issue, or a box is empty, out of range or repeats another
+               // box; nothing stored
     Refused,   // the database refused the draw (its issue is stored already) or failed
 };
 
 struct TypedDrawResult {
     TypedOutcome outcome = TypedOutcome::Invalid;
-    int box = 0;           // Invalid: the box at fault, 1..7
+    int box = 0;           // Invalid: the box at fault, 1..7, or 0 for the issue box
     int32_t issue = 0;     // the issue the draw was to be stored under
     QString message;       // what the user is told when nothing was stored
 };
 
 // Stores the draw of the seven boxes (boxes[1..7], as they show) under the issue typed in
 // issueText, or under lngQihao (the next issue shown) when that is no number, into table Lishi of
-// every database given, each in its own transaction, all or none. The draw is not stored when a
-// box is empty, holds a number outside 1 to 49 or the number of an earlier box, or when a database
-// holds its issue already or fails. On success lngQihao and intLuoHaoma hold the stored draw and
+// every database given, each in its own transaction, all or none. The draw is not stored when the
+// issue has not seven digits, when a box is empty, holds a number outside 1 to 49 or the number of
+// an earlier box, or when a database holds its issue already or fails. On success lngQihao and intLuoHaoma hold the stored draw and
 // the builder's state is that of its zodiac year; otherwise the program-wide state is unchanged.
 TypedDrawResult storeTypedDraw(const QList<QSqlDatabase>& dbs, const QString& issueText,
                                const std::array<QString, 8>& boxes);

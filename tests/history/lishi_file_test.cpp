@@ -61,6 +61,20 @@ TEST_P(LineRule, SetsIssueAndNumbers)
 
 INSTANTIATE_TEST_SUITE_P(Lines, LineRule, ::testing::ValuesIn(lineCases()));
 
+TEST(LineRule, CountsTheDigitsThatFormNoNumber)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"2007001 01 02 03 04 05 06 07 ", 0}, {"2007001 01020304050607", 0}, {"2007001期01 02 03 04 05 06 07", 0},
+        {"2007001 100 05 11 12 13 14 15", 1}, {"2007001 01 02 03 04 05 06 07 8", 1}, {"20070015 01 02", 1},
+        {"200700101 02 03 04 05 06 07", 2},   {"2007001 1 2 3", 3},
+    };
+    for (const auto& [line, stray] : cases) {
+        int32_t issue = kCounter;
+        Numbers numbers = kBefore;
+        EXPECT_EQ(JiexiLishiHang(line, issue, numbers).strayDigits, stray) << line;
+    }
+}
+
 TEST(LineRule, CarriesStateFromLineToLineOnTheProgramWideValues)
 {
     history_test::resetState();
@@ -122,6 +136,11 @@ TEST(CheckedReading, RefusesTheFileAtTheFirstLineThatIsNoDraw)
                          Bad{"2007002 01 02 03 04 05 06 07 08", "8 个"},
                          Bad{"2007002 00 02 03 04 05 06 07", "号码 00"}, Bad{"2007002 01 02 03 04 05 06 50", "号码 50"},
                          Bad{"2007002 01 02 03 04 05 06 01", "重复"}, Bad{"2007002 1 2 3 4 5 6 7", "有 0 个"},
+                         // Seven pairs, but a digit left over: no draw of seven two-digit numbers.
+                         Bad{"2007002 100 05 11 12 13 14 15", "不成两位数"},
+                         Bad{"2007002 01 02 03 04 05 06 07 8", "不成两位数"},
+                         Bad{"2007002 5 01 02 03 04 05 06 07", "不成两位数"},
+                         Bad{"20070025 01 02 03 04 05 06 07", "不成两位数"},
                          Bad{"2007002\t01 02", "个"}}) {
         const auto r = checkHistoryLines({"2007001 01 02 03 04 05 06 07", b.line, "2007003 01 02 03 04 05 06 07"},
                                          kCounter, kBefore);

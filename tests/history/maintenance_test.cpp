@@ -34,10 +34,25 @@ TEST_F(DeleteLast, EachClickRemovesTheNewestDraw)
     w.Command3->click();
     EXPECT_TRUE(storedIssues().isEmpty());
     EXPECT_EQ(w.MSFlexGrid1->rows(), 1);
-    // With no draw left the issue boxes keep what they showed; a further click does nothing.
+    // With no draw left the issue boxes keep what they showed; a further click deletes nothing,
+    // and the special-number edition still refreshes and gives the first box the focus.
     EXPECT_EQ(w.Text1->text(), "2025002");
     EXPECT_EQ(app::m1().lngQihao, 2025002);
+    w.Text2->setFocus();
     w.Command3->click();
+    EXPECT_EQ(w.MSFlexGrid1->rows(), 1);
+    EXPECT_EQ(w.Text1->text(), "2025002");
+    EXPECT_TRUE(w.MaskEdBox1[1]->hasFocus());
+    EXPECT_TRUE(ui.calls().isEmpty());
+}
+
+// The other editions end at an empty history: nothing is refreshed, the focus stays.
+TEST_F(DeleteLast, OtherEditionsStopAtAnEmptyHistory)
+{
+    app::frmMain& w = startWith(app::BanbenPingte);
+    w.Text2->setFocus();
+    w.Command3->click();
+    EXPECT_TRUE(w.Text2->hasFocus());
     EXPECT_EQ(w.MSFlexGrid1->rows(), 1);
     EXPECT_TRUE(ui.calls().isEmpty());
 }

@@ -75,6 +75,30 @@ TEST(TypedDraw, ZodiacColumnsOfTheDrawsOwnYear)
     EXPECT_EQ(q.value(0).toInt(), 1);   // 25 is 马, the zodiac of 2014: 1 by age
 }
 
+// Only a seven-digit issue is stored; the issue box is named and nothing changes.
+TEST(TypedDraw, IssueWithoutSevenDigitsIsRefused)
+{
+    history_test::resetState();
+    history_test::Databases dbs;
+    app::Module1& m = app::m1();
+    const auto seven = boxes({"11", "12", "13", "14", "15", "16", "17"});
+    for (const char* text : {"123", "200701", "20250011", "-2025001"}) {
+        m.lngQihao = 2025001;
+        const TypedDrawResult r = storeTypedDraw(dbs.all(), text, seven);
+        EXPECT_EQ(r.outcome, TypedOutcome::Invalid) << text;
+        EXPECT_EQ(r.box, 0) << text;
+        EXPECT_TRUE(r.message.contains("七位数字")) << r.message.toStdString();
+        EXPECT_EQ(m.lngQihao, 2025001);
+    }
+    // An issue box that holds no number falls back on the issue shown, which must be one too.
+    m.lngQihao = 12345;
+    EXPECT_EQ(storeTypedDraw(dbs.all(), "", seven).outcome, TypedOutcome::Invalid);
+    EXPECT_TRUE(dbs.issues().isEmpty());
+    m.lngQihao = 2025001;
+    EXPECT_EQ(storeTypedDraw(dbs.all(), "abc", seven).outcome, TypedOutcome::Stored);
+    EXPECT_EQ(dbs.issues(), QList<int>{2025001});
+}
+
 // One database holding the issue already refuses the draw for all six, and the program-wide
 // state is as before.
 TEST(TypedDraw, AllOrNothingOverTheDatabases)

@@ -141,6 +141,19 @@ TEST_F(TypedEntry, RefusedDrawsKeepTheBoxesAndSayWhy)
     EXPECT_TRUE(messages()[0].text.contains("2025002")) << messages()[0].text.toStdString();
     EXPECT_TRUE(w.Text1->hasFocus());
     EXPECT_EQ(shown(w, 1), "01");
+
+    // An issue that has not seven digits: the issue box is named and gets the focus.
+    ui.clear();
+    ui.answerButton(MsgResult::Ok);
+    w.Text1->setText("25004");
+    for (int i = 1; i <= 7; ++i) w.MaskEdBox1[i]->clear();
+    w.MaskEdBox1[1]->setFocus();
+    type("01020304050607");
+    EXPECT_EQ(storedIssues(), range(2025001, 3));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].text.contains("期号 25004")) << messages()[0].text.toStdString();
+    EXPECT_TRUE(w.Text1->hasFocus());
+    EXPECT_EQ(shown(w, 7), "07");
 }
 
 // With the issue box emptied by the user the draw goes under the issue last shown.
