@@ -98,21 +98,6 @@ std::optional<int32_t> LishiRecord::value(const QString& column) const
     return c < 0 ? std::nullopt : values[c];
 }
 
-bool buildsZodiacValues(LishiWriterKind writer, app::Banben banben)
-{
-    switch (writer) {
-    case LishiWriterKind::WholeFile:
-    // A typed draw and a rebuilt one take the zodiac values of their own zodiac year too: the
-    // values left by whatever year was computed last would be wrong for the draws after a lunar
-    // New Year.
-    case LishiWriterKind::Typed:
-    case LishiWriterKind::Backup: return true;
-    case LishiWriterKind::Online:
-    case LishiWriterKind::Newer: return banben != app::BanbenPingma;
-    }
-    return false;
-}
-
 LishiRecord BuildLishiRecord(LishiWriterKind writer)
 {
     app::Module1& m = app::m1();
@@ -129,8 +114,9 @@ LishiRecord BuildLishiRecord(LishiWriterKind writer)
     // (the calendar year for a year outside the lunar-year table).
     m.lngSxYear = app::zodiacYear(qihao);
 
-    // 3. Zodiac values for the draw's zodiac year (only for the writers that refresh them).
-    if (buildsZodiacValues(writer, m.intBanben)) app::buildSx(m.lngSxYear);
+    // 3. Zodiac values for the draw's zodiac year, for every writer: the values left by whatever
+    // year was computed last would be wrong for the draws after a lunar New Year.
+    app::buildSx(m.lngSxYear);
 
     // 4. Zodiac number sets of the year; a negative residue leaves the entry as it was.
     app::buildSxHaoma(m.lngSxYear);

@@ -45,14 +45,10 @@ struct LishiRecord {
 // The writers of the history; the builder's variant depends on the writer and the edition.
 enum class LishiWriterKind { Online, WholeFile, Newer, Typed, Backup };
 
-// Whether the builder brings the zodiac values intSx to each draw's zodiac year for this
-// writer in this edition (the other writers use intSx as they find it).
-bool buildsZodiacValues(LishiWriterKind writer, app::Banben banben);
-
 // The draw-record builder. Reads the issue app::m1().lngQihao and the numbers
 // app::m1().intLuoHaoma(1..7) and returns every derived column of the draw's row.
 // Leaves behind in app::m1(): intShunHaoma (the sorted numbers), lngSxYear and strSxHaoma for
-// the draw's zodiac year, and intSx too when the writer's variant sets the zodiac values.
+// the draw's zodiac year, and intSx for that year.
 // Reads the settings and lookup tables of app::m1() and the edition app::m1().intBanben.
 // It checks nothing: numbers outside 1..49 and short issues are derived as far as the rules
 // go, and a column whose rule has no value for them is left empty.

@@ -140,33 +140,23 @@ TEST(Builder, LeavesTheDrawsZodiacYearBehind)
     EXPECT_EQ((std::array<int16_t, 8>{0, 3, 7, 12, 25, 36, 48, 49}), m.intShunHaoma);
 }
 
-// The newer-draw import and the online update of the 平码 edition take the zodiac values as they
-// find them; the number sets still follow the draw's year. Every other writer, the typed entry
-// and the rebuild included, takes the values of the draw's own zodiac year.
-TEST(Builder, WritersThatKeepTheZodiacValues)
+// Every writer in every edition takes the zodiac values of the draw's own zodiac year, whatever
+// values it finds.
+TEST(Builder, EveryWriterTakesTheZodiacValuesOfTheDrawsYear)
 {
-    struct Row {
-        LishiWriterKind writer;
-        app::Banben banben;
-        bool keeps;
-    };
-    for (const Row& r : {Row{LishiWriterKind::Typed, app::BanbenTema, false},
-                         Row{LishiWriterKind::Typed, app::BanbenPingma, false},
-                         Row{LishiWriterKind::Backup, app::BanbenPingte, false},
-                         Row{LishiWriterKind::Newer, app::BanbenPingma, true},
-                         Row{LishiWriterKind::Newer, app::BanbenPingwei, false},
-                         Row{LishiWriterKind::Online, app::BanbenPingma, true},
-                         Row{LishiWriterKind::Online, app::BanbenTema, false},
-                         Row{LishiWriterKind::WholeFile, app::BanbenPingma, false}}) {
-        history_test::resetState(r.banben);
-        app::Module1& m = app::m1();
-        for (int k = 0; k < 12; ++k) m.intSx[k] = static_cast<int16_t>(100 + k);
-        m.lngQihao = 2014122;
-        m.intLuoHaoma = k2014122;
-        const LishiRecord rec = BuildLishiRecord(r.writer);
-        // 25 belongs to zodiac 6 (马) in 2014: its value is intSx(6).
-        EXPECT_EQ(*rec.L(1, 'B'), r.keeps ? 106 : 1) << int(r.writer) << " " << r.banben;
-        EXPECT_EQ(m.strSxHaoma[6], "01、13、25、37、49");
+    for (LishiWriterKind writer : {LishiWriterKind::Online, LishiWriterKind::WholeFile, LishiWriterKind::Newer,
+                                   LishiWriterKind::Typed, LishiWriterKind::Backup}) {
+        for (app::Banben banben : {app::BanbenTema, app::BanbenPingte, app::BanbenPingwei, app::BanbenPingma}) {
+            history_test::resetState(banben);
+            app::Module1& m = app::m1();
+            for (int k = 0; k < 12; ++k) m.intSx[k] = static_cast<int16_t>(100 + k);
+            m.lngQihao = 2014122;
+            m.intLuoHaoma = k2014122;
+            const LishiRecord rec = BuildLishiRecord(writer);
+            // 25 belongs to zodiac 6 (马) in 2014, the year's own zodiac: value 1.
+            EXPECT_EQ(*rec.L(1, 'B'), 1) << int(writer) << " " << banben;
+            EXPECT_EQ(m.strSxHaoma[6], "01、13、25、37、49");
+        }
     }
 }
 
