@@ -4,7 +4,8 @@
 // for (column 5 "对应号码").
 //
 // This is the view's own mapping. It agrees with the verification run's mapping
-// (verify::LeizhiHaoma) for most categories and values, and differs from it in these places:
+// (verify::LeizhiHaoma) for most categories and values, and differs from it in these places
+// (the first two are that mapping with verify::BelowOne::Listed, the others the view's own rules):
 //  - 特码: the number list is the value text itself, also for a number below 1 ("-3", "0").
 //  - 数头, 数尾, 段数 (segment base 0): the lists "a to b" and "t, t + 10, ..." hold every
 //    number the rule gives, also those below 1 (数尾 -3: "-3 7 17 27 37 "). Only the lists

@@ -15,18 +15,6 @@ std::optional<int32_t> vbMod(double x, int n) { return platform::vb::mod(x, stat
 
 QString number(int64_t v) { return QString::number(v); }
 
-// Appends n and a blank to a stepped list; numbers below 1 are left out.
-void add(QString& list, int64_t n)
-{
-    if (n >= 1) list += number(n) + QLatin1Char(' ');
-}
-
-// The numbers from first up to 49 in steps of step.
-void addRange(QString& list, int64_t first, int64_t last, int step = 1)
-{
-    for (int64_t n = first; n <= last && n <= 49; n += step) add(list, n);
-}
-
 // The number of a value: ((v - 1) Mod 49) + 1, v - 1 formed before the rounding.
 std::optional<int32_t> numberOfValue(double v)
 {
@@ -35,7 +23,7 @@ std::optional<int32_t> numberOfValue(double v)
     return *r + 1;
 }
 
-std::optional<NextDrawText> tema(double v)
+std::optional<NextDrawText> tema(double v, BelowOne below)
 {
     const app::Module1& m = app::m1();
     int64_t n = 0;
@@ -48,7 +36,7 @@ std::optional<NextDrawText> tema(double v)
         if (!r) return std::nullopt;
         n = *r == 0 ? 49 : *r;
     }
-    return NextDrawText{number(n), n >= 1 ? number(n) : QString()};
+    return NextDrawText{number(n), n >= 1 || below == BelowOne::Listed ? number(n) : QString()};
 }
 
 std::optional<NextDrawText> shengxiao(double v, const NextDrawZodiac& z)
@@ -62,27 +50,27 @@ std::optional<NextDrawText> shengxiao(double v, const NextDrawZodiac& z)
             break;
         }
     }
-    addRange(out.numbers, *r, 49, 12);
+    appendNumbers(out.numbers, *r, 49, 12);
     return out;
 }
 
-std::optional<NextDrawText> shutou(double v)
+std::optional<NextDrawText> shutou(double v, BelowOne below)
 {
     const auto h = vbMod(v, 5);
     if (!h) return std::nullopt;
     NextDrawText out{number(*h), {}};
-    if (*h == 0) addRange(out.numbers, 1, 9);
-    else addRange(out.numbers, 10 * int64_t(*h), 10 * int64_t(*h) + 9);
+    if (*h == 0) appendNumbers(out.numbers, 1, 9, 1, below);
+    else appendNumbers(out.numbers, 10 * int64_t(*h), 10 * int64_t(*h) + 9, 1, below);
     return out;
 }
 
-std::optional<NextDrawText> shuwei(double v)
+std::optional<NextDrawText> shuwei(double v, BelowOne below)
 {
     const auto t = vbMod(v, 10);
     if (!t) return std::nullopt;
     NextDrawText out{number(*t), {}};
-    if (*t == 0) addRange(out.numbers, 10, 40, 10);
-    else addRange(out.numbers, *t, int64_t(*t) + 40, 10);
+    if (*t == 0) appendNumbers(out.numbers, 10, 40, 10, below);
+    else appendNumbers(out.numbers, *t, int64_t(*t) + 40, 10, below);
     return out;
 }
 
@@ -95,7 +83,7 @@ std::optional<NextDrawText> shuhe(double v)
     const int64_t s = m % 10 + m / 10;
     NextDrawText out{number(s), {}};
     for (int64_t j = 0; j <= 4; ++j)
-        if (s - j >= 0 && s - j <= 9) add(out.numbers, 10 * j + (s - j));
+        if (s - j >= 0 && s - j <= 9) appendNumber(out.numbers, 10 * j + (s - j));
     return out;
 }
 
@@ -104,7 +92,7 @@ std::optional<NextDrawText> maDanshuang(double v)
     const auto p = vbMod(v, 2);
     if (!p) return std::nullopt;
     NextDrawText out{*p == 0 ? QStringLiteral("码双") : QStringLiteral("码单"), {}};
-    addRange(out.numbers, *p, 49, 2);
+    appendNumbers(out.numbers, *p, 49, 2);
     return out;
 }
 
@@ -114,7 +102,7 @@ std::optional<NextDrawText> heDanshuang(double v)
     if (!p) return std::nullopt;
     NextDrawText out{*p == 0 ? QStringLiteral("合双") : QStringLiteral("合单"), {}};
     for (int n = 1; n <= 49; ++n)
-        if ((n / 10 + n % 10) % 2 == *p) add(out.numbers, n);
+        if ((n / 10 + n % 10) % 2 == *p) appendNumber(out.numbers, n);
     return out;
 }
 
@@ -136,7 +124,7 @@ std::optional<NextDrawText> chushou(double v, const NextDrawZodiac& zod)
     NextDrawText out{isDomestic ? QStringLiteral("牲畜") : QStringLiteral("野兽"), {}};
     for (int k : isDomestic ? domestic : wild) {
         const int64_t f = ((m.intSxIni + 12000 - m.intSxShunxu[static_cast<size_t>(k)]) + (y - 1971)) % 12;
-        addRange(out.numbers, f, 49, 12);
+        appendNumbers(out.numbers, f, 49, 12);
     }
     return out;
 }
@@ -154,7 +142,7 @@ QString colourNumbers(int d, int64_t p)
     const auto& row = app::m1().intBoseHm[static_cast<size_t>(d)];
     for (int i = 1; i <= 17; ++i) {
         const int x = row[static_cast<size_t>(i)];
-        if (x >= 1 && (x & 1) == p) add(list, x);
+        if (x >= 1 && (x & 1) == p) appendNumber(list, x);
     }
     return list;
 }
@@ -182,7 +170,7 @@ std::optional<NextDrawText> banbo(double v)
     return NextDrawText{colourName(d) + parity, colourNumbers(d, *q)};
 }
 
-std::optional<NextDrawText> duanshu(double v)
+std::optional<NextDrawText> duanshu(double v, BelowOne below)
 {
     const auto r = vbMod(v, 7);
     if (!r) return std::nullopt;
@@ -190,10 +178,10 @@ std::optional<NextDrawText> duanshu(double v)
     if (app::m1().intDsIni != 0) {
         const int64_t s = (*r + 7) - 7 * ((*r + 6) / 7);
         out.value = number(s);
-        addRange(out.numbers, (s - 1) * 7 + 1, (s - 1) * 7 + 7);
+        appendNumbers(out.numbers, (s - 1) * 7 + 1, (s - 1) * 7 + 7, 1, below);
     } else {
         out.value = number(*r);
-        addRange(out.numbers, 7 * int64_t(*r) + 1, 7 * int64_t(*r) + 7);
+        appendNumbers(out.numbers, 7 * int64_t(*r) + 1, 7 * int64_t(*r) + 7, 1, below);
     }
     return out;
 }
@@ -207,10 +195,10 @@ std::optional<NextDrawText> daxiao(double v)
     NextDrawText out;
     if (*r < 1) {
         out.value = QStringLiteral("码小");
-        addRange(out.numbers, 1, 24);
+        appendNumbers(out.numbers, 1, 24);
     } else {
         out.value = QStringLiteral("码大");
-        addRange(out.numbers, 25, 49);
+        appendNumbers(out.numbers, 25, 49);
     }
     return out;
 }
@@ -239,13 +227,9 @@ std::optional<NextDrawText> wuxing(double v)
     if (m.bolWxQzSetup) {
         const auto n = numberOfValue(v);
         if (!n) return std::nullopt;
-        const QString t = app::twoDigits(*n);
-        for (int i = 0; i <= 3; ++i) {
-            if (m.strWxHaoma[static_cast<size_t>(i)].contains(t)) {
-                e = i;
-                break;
-            }
-        }
+        // The element whose numbers hold the value's number; 土 for a number that none holds.
+        const int i = app::elementIndexOf(*n);
+        if (i >= 0) e = i;
     } else {
         const auto r = vbMod(v, 5);
         if (!r) return std::nullopt;
@@ -261,7 +245,7 @@ std::optional<NextDrawText> wuxing(double v)
                                      QStringLiteral("火"), QStringLiteral("土")};
     NextDrawText out{words[e], {}};
     const auto& row = m.intWxHaoma[static_cast<size_t>(e)];
-    for (int j = 1; j <= 11; ++j) add(out.numbers, row[static_cast<size_t>(j)]);
+    for (int j = 1; j <= 11; ++j) appendNumber(out.numbers, row[static_cast<size_t>(j)]);
     return out;
 }
 
@@ -270,7 +254,7 @@ std::optional<NextDrawText> xiaowei(double v)
     const auto r = vbMod(v, 12);
     if (!r) return std::nullopt;
     NextDrawText out{number(*r == 0 ? 12 : *r), {}};
-    addRange(out.numbers, *r, 49, 12);
+    appendNumbers(out.numbers, *r, 49, 12);
     return out;
 }
 
@@ -287,7 +271,7 @@ std::optional<NextDrawText> daxiaoshuang(double v)
                          (odd ? QStringLiteral("单") : QStringLiteral("双")),
                      {}};
     const int first = (big ? 25 : 1) + (odd ? 0 : 1);
-    addRange(out.numbers, first, big ? 49 : 24, 2);
+    appendNumbers(out.numbers, first, big ? 49 : 24, 2);
     return out;
 }
 
@@ -298,11 +282,21 @@ std::optional<NextDrawText> bantou(double v)
     if (!q || !p) return std::nullopt;
     const int64_t h = *q / 2;
     NextDrawText out{number(h) + QStringLiteral("头") + (*p == 0 ? QStringLiteral("双") : QStringLiteral("单")), {}};
-    addRange(out.numbers, 10 * h + *p, 10 * h + 9, 2);
+    appendNumbers(out.numbers, 10 * h + *p, 10 * h + 9, 2);
     return out;
 }
 
 }  // namespace
+
+void appendNumber(QString& list, int64_t n, BelowOne below)
+{
+    if (n >= 1 || below == BelowOne::Listed) list += number(n) + QLatin1Char(' ');
+}
+
+void appendNumbers(QString& list, int64_t first, int64_t last, int step, BelowOne below)
+{
+    for (int64_t n = first; n <= last && n <= 49; n += step) appendNumber(list, n, below);
+}
 
 std::array<int16_t, 12> activeZodiacValues(int32_t y)
 {
@@ -330,21 +324,21 @@ NextDrawZodiac nextDrawZodiac(int32_t lastIssue, const QString& nextIssueText)
     return NextDrawZodiac{nextIssueZodiacYear(nextIssueText, lastYear), activeZodiacValues(lastYear)};
 }
 
-NextDrawText LeizhiHaoma(std::optional<double> v, int maType, const NextDrawZodiac& zodiac)
+NextDrawText LeizhiHaoma(std::optional<double> v, int maType, const NextDrawZodiac& zodiac, BelowOne below)
 {
     if (!v || !clng(*v)) return {};
     std::optional<NextDrawText> out;
     switch (maType) {
-    case 0: out = tema(*v); break;
+    case 0: out = tema(*v, below); break;
     case 1: out = shengxiao(*v, zodiac); break;
-    case 2: out = shutou(*v); break;
-    case 3: out = shuwei(*v); break;
+    case 2: out = shutou(*v, below); break;
+    case 3: out = shuwei(*v, below); break;
     case 4: out = shuhe(*v); break;
     case 5: out = maDanshuang(*v); break;
     case 6: out = heDanshuang(*v); break;
     case 7: out = chushou(*v, zodiac); break;
     case 8: out = banbo(*v); break;
-    case 9: out = duanshu(*v); break;
+    case 9: out = duanshu(*v, below); break;
     case 10: out = daxiao(*v); break;
     case 11: out = bose(*v); break;
     case 12: out = wuxing(*v); break;
