@@ -5,17 +5,14 @@
 
 #include "app/lookup.h"
 #include "app/module1.h"
-#include "app/settings.h"
 #include "grids/category_value.h"
+#include "support/next_draw_fixture.h"
 
 using grids::categoryValueTexts;
 using grids::ValueTexts;
 using verify::NextDrawZodiac;
 
 namespace {
-
-// Element table of the fixture: 金 1..12 (twelve numbers), 木 13..22, 水 23..32, 火 33..40, 土 41..49.
-int fixtureElement(int n) { return n <= 12 ? 0 : n <= 22 ? 1 : n <= 32 ? 2 : n <= 40 ? 3 : 4; }
 
 const char* kJin = "1 2 3 4 5 6 7 8 9 10 11 ";   // the twelfth number of 金 is not listed
 const char* kMu = "13 14 15 16 17 18 19 20 21 22 ";
@@ -44,30 +41,8 @@ struct Case {
     const char* haoma;
 };
 
-class CategoryValue : public ::testing::Test {
+class CategoryValue : public testfix::NextDrawFixture {
 protected:
-    void SetUp() override { setUpEdition(app::BanbenTema); }
-
-    static void setUpEdition(app::Banben banben)
-    {
-        app::resetModule1(banben);
-        app::buildSxShunxu();
-        app::buildBoseHm();
-        setBases(0, 0);
-    }
-    // Colour and element bases; the element tables follow the element base.
-    static void setBases(int16_t bsIni, int16_t wxIni)
-    {
-        app::Module1& m = app::m1();
-        m.intBsIni = bsIni;
-        m.intWxIni = wxIni;
-        app::applyDerivedSettings();
-        for (int n = 1; n <= 49; ++n) m.intHmWx[size_t(n)] = int16_t(fixtureElement(n) + wxIni);
-        app::buildWxHaoma();
-    }
-    // Zodiac state of a history whose newest draw and next issue lie in zodiac year 2015.
-    static NextDrawZodiac zodiac2015() { return verify::nextDrawZodiac(2015100, QStringLiteral("2015101")); }
-
     static void expectTable(int maType, std::initializer_list<Case> cases, const NextDrawZodiac& z = zodiac2015())
     {
         for (const Case& c : cases) {

@@ -4,17 +4,14 @@
 
 #include "app/lookup.h"
 #include "app/module1.h"
-#include "app/settings.h"
 #include "verify/leizhi.h"
+#include "support/next_draw_fixture.h"
 
 using verify::LeizhiHaoma;
 using verify::NextDrawText;
 using verify::NextDrawZodiac;
 
 namespace {
-
-// Element table of the fixture: 金 1..12 (twelve numbers), 木 13..22, 水 23..32, 火 33..40, 土 41..49.
-int fixtureElement(int n) { return n <= 12 ? 0 : n <= 22 ? 1 : n <= 32 ? 2 : n <= 40 ? 3 : 4; }
 
 const char* kRedEven = "2 8 12 18 24 30 34 40 46 ";
 const char* kRedOdd = "1 7 13 19 23 29 35 45 ";
@@ -23,30 +20,8 @@ const char* kBlueOdd = "3 9 15 25 31 37 41 47 ";
 const char* kGreenEven = "6 16 22 28 32 38 44 ";
 const char* kGreenOdd = "5 11 17 21 27 33 39 43 49 ";
 
-class Leizhi : public ::testing::Test {
+class Leizhi : public testfix::NextDrawFixture {
 protected:
-    void SetUp() override { setUpEdition(app::BanbenTema); }
-
-    static void setUpEdition(app::Banben banben)
-    {
-        app::resetModule1(banben);
-        app::buildSxShunxu();
-        app::buildBoseHm();
-        setBases(0, 0);
-    }
-    // Colour and element bases; the element tables follow the element base.
-    static void setBases(int16_t bsIni, int16_t wxIni)
-    {
-        app::Module1& m = app::m1();
-        m.intBsIni = bsIni;
-        m.intWxIni = wxIni;
-        app::applyDerivedSettings();
-        for (int n = 1; n <= 49; ++n) m.intHmWx[size_t(n)] = int16_t(fixtureElement(n) + wxIni);
-        app::buildWxHaoma();
-    }
-    // Zodiac state of a history whose newest draw and next issue lie in zodiac year 2015.
-    static NextDrawZodiac zodiac2015() { return verify::nextDrawZodiac(2015100, QStringLiteral("2015101")); }
-
     static void expect(int maType, double v, const char* value, const char* numbers,
                        const NextDrawZodiac& z = zodiac2015())
     {
