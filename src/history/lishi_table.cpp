@@ -3,6 +3,8 @@
 #include <QSqlError>
 #include <QVariant>
 
+#include <functional>
+
 namespace history {
 
 namespace {
@@ -58,54 +60,6 @@ std::optional<int32_t> newestStoredIssue(const QSqlDatabase& db)
     return q.value(0).isNull() ? 0 : q.value(0).toInt();
 }
 
-LishiWriteResult writeLishi(const QList<QSqlDatabase>& dbs, const QList<LishiRecord>& records, bool replace)
-{
-    LishiWriteResult result;
-    QList<QSqlDatabase> open;   // databases whose transaction has begun
-    auto fail = [&](const QString& why) {
-        for (QSqlDatabase& db : open) db.rollback();
-        result.ok = false;
-        result.error = why;
-        result.added.clear();
-        return result;
-    };
-
-    for (const QSqlDatabase& constDb : dbs) {
-        QSqlDatabase db = constDb;
-        if (!db.isOpen()) return fail(QStringLiteral("数据库没有打开：%1").arg(db.databaseName()));
-        std::optional<int32_t> newest = 0;
-        if (!replace) {
-            newest = newestStoredIssue(db);
-            if (!newest) return fail(QStringLiteral("无法读取历史号码表：%1").arg(db.databaseName()));
-        }
-        if (!db.transaction()) return fail(describe(db.lastError()));
-        open.append(db);
-        QString why;
-        if (replace && !clearLishi(db, &why)) return fail(why);
-        LishiWriter writer(db);
-        if (!writer.isReady()) return fail(writer.lastError());
-        int added = 0;
-        for (const LishiRecord& rec : records) {
-            if (!replace && rec.issue() <= *newest) continue;
-            bool one = false;
-            if (!writer.add(rec, &one)) return fail(writer.lastError());
-            added += one ? 1 : 0;
-        }
-        result.added.append(added);
-    }
-    // Every database took its rows: make them lasting.
-    for (int i = 0; i < open.size(); ++i) {
-        if (!open[i].commit()) {
-            QString why = describe(open[i].lastError());
-            if (i > 0) why += QStringLiteral("\n（前 %1 个数据库已经写入）").arg(i);
-            open = open.mid(i);   // the ones before are committed already
-            return fail(why);
-        }
-    }
-    result.ok = true;
-    return result;
-}
-
 namespace {
 
 // Commits every transaction begun, in order; on a failure rolls back the ones not yet committed.
@@ -128,78 +82,108 @@ void rollbackAll(QList<QSqlDatabase>& open)
     open.clear();
 }
 
-}  // namespace
-
-LishiWriteResult appendLishi(const QList<QSqlDatabase>& dbs, const QList<LishiRecord>& records)
+bool failWith(QString* why, const QString& text)
 {
-    LishiWriteResult result;
-    QList<QSqlDatabase> open;
-    auto fail = [&](const QString& why) {
+    *why = text;
+    return false;
+}
+
+// One database's part of a change: false, with the reason in *why, when it failed.
+using DatabaseStep = std::function<bool(QSqlDatabase& db, QString* why)>;
+
+// Runs step on every database given, each inside a transaction of its own, and commits them all
+// once every database has taken its part: on any failure every transaction not yet committed is
+// rolled back, and *why says what failed. before, when given, runs on each database after the
+// check that it is open and before its transaction begins.
+bool inTransactions(const QList<QSqlDatabase>& dbs, const DatabaseStep& before, const DatabaseStep& step, QString* why)
+{
+    QList<QSqlDatabase> open;   // databases whose transaction has begun
+    auto fail = [&](const QString& text) {
         rollbackAll(open);
-        result.error = why;
-        result.added.clear();
-        return result;
+        return failWith(why, text);
     };
     for (const QSqlDatabase& constDb : dbs) {
         QSqlDatabase db = constDb;
         if (!db.isOpen()) return fail(QStringLiteral("数据库没有打开：%1").arg(db.databaseName()));
+        QString text;
+        if (before && !before(db, &text)) return fail(text);
         if (!db.transaction()) return fail(describe(db.lastError()));
         open.append(db);
+        if (!step(db, &text)) return fail(text);
+    }
+    return commitAll(open, why);
+}
+
+}  // namespace
+
+LishiWriteResult writeLishi(const QList<QSqlDatabase>& dbs, const QList<LishiRecord>& records, bool replace)
+{
+    LishiWriteResult result;
+    std::optional<int32_t> newest = 0;   // newest stored issue of the database in hand
+    const DatabaseStep readNewest = [&](QSqlDatabase& db, QString* why) {
+        newest = newestStoredIssue(db);
+        if (!newest) return failWith(why, QStringLiteral("无法读取历史号码表：%1").arg(db.databaseName()));
+        return true;
+    };
+    const DatabaseStep write = [&](QSqlDatabase& db, QString* why) {
+        if (replace && !clearLishi(db, why)) return false;
         LishiWriter writer(db);
-        if (!writer.isReady()) return fail(writer.lastError());
+        if (!writer.isReady()) return failWith(why, writer.lastError());
+        int added = 0;
+        for (const LishiRecord& rec : records) {
+            if (!replace && rec.issue() <= *newest) continue;
+            bool one = false;
+            if (!writer.add(rec, &one)) return failWith(why, writer.lastError());
+            added += one ? 1 : 0;
+        }
+        result.added.append(added);
+        return true;
+    };
+    result.ok = inTransactions(dbs, replace ? DatabaseStep() : readNewest, write, &result.error);
+    if (!result.ok) result.added.clear();
+    return result;
+}
+
+LishiWriteResult appendLishi(const QList<QSqlDatabase>& dbs, const QList<LishiRecord>& records)
+{
+    LishiWriteResult result;
+    const DatabaseStep append = [&](QSqlDatabase& db, QString* why) {
+        LishiWriter writer(db);
+        if (!writer.isReady()) return failWith(why, writer.lastError());
         for (const LishiRecord& rec : records) {
             bool added = false;
-            if (!writer.add(rec, &added)) return fail(writer.lastError());
-            if (!added) return fail(QStringLiteral("第 %1 期的历史号码已经存在").arg(rec.issue()));
+            if (!writer.add(rec, &added)) return failWith(why, writer.lastError());
+            if (!added) return failWith(why, QStringLiteral("第 %1 期的历史号码已经存在").arg(rec.issue()));
         }
         result.added.append(static_cast<int>(records.size()));
-    }
-    QString why;
-    if (!commitAll(open, &why)) {
-        result.error = why;
-        result.added.clear();
-        return result;
-    }
-    result.ok = true;
+        return true;
+    };
+    result.ok = inTransactions(dbs, {}, append, &result.error);
+    if (!result.ok) result.added.clear();
     return result;
 }
 
 LishiDeleteResult deleteNewestDraw(const QList<QSqlDatabase>& dbs)
 {
     LishiDeleteResult result;
-    QList<QSqlDatabase> open;
-    auto fail = [&](const QString& why) {
-        rollbackAll(open);
-        result.error = why;
-        result.deleted.clear();
-        return result;
-    };
-    for (const QSqlDatabase& constDb : dbs) {
-        QSqlDatabase db = constDb;
-        if (!db.isOpen()) return fail(QStringLiteral("数据库没有打开：%1").arg(db.databaseName()));
-        if (!db.transaction()) return fail(describe(db.lastError()));
-        open.append(db);
+    const DatabaseStep deleteNewest = [&](QSqlDatabase& db, QString* why) {
         QSqlQuery last(db);
         if (!last.exec(QStringLiteral("SELECT rowid, SQQH FROM Lishi ORDER BY SQQH DESC LIMIT 1")))
-            return fail(describe(last.lastError()));
+            return failWith(why, describe(last.lastError()));
         int32_t issue = 0;
         if (last.next()) {
             issue = last.value(1).toInt();
             QSqlQuery q(db);
             q.prepare(QStringLiteral("DELETE FROM Lishi WHERE rowid = ?"));
             q.addBindValue(last.value(0));
-            if (!q.exec()) return fail(describe(q.lastError()));
+            if (!q.exec()) return failWith(why, describe(q.lastError()));
         }
         last.finish();
         result.deleted.append(issue);
-    }
-    QString why;
-    if (!commitAll(open, &why)) {
-        result.error = why;
-        result.deleted.clear();
-        return result;
-    }
-    result.ok = true;
+        return true;
+    };
+    result.ok = inTransactions(dbs, {}, deleteNewest, &result.error);
+    if (!result.ok) result.deleted.clear();
     return result;
 }
 
