@@ -6,7 +6,6 @@
 #include "formulas/gongshi_table.h"
 #include "formulas/jiexi.h"
 #include "formulas/xiazai.h"
-#include "platform/db.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
 #include "platform/ui.h"
@@ -33,19 +32,8 @@ FormulaImportResult importFormulaLines(platform::Database& db, const QStringList
         return r;
     }
 
-    platform::Transaction t(db);
-    if (!t.active()) {
-        r.error = db.lastError();
-        return r;
-    }
-    if (!appendGongshiInTransaction(db, rows, 0, &r.error)) return r;
-    const int n = rebuildGongshiInTransaction(db, &r.error);
-    if (n < 0 || !libraryFits(n, &r.error)) return r;
-    if (!t.commit()) {
-        r.error = db.lastError();
-        return r;
-    }
-    tickFormulas(n);
+    const int n = storeNewFormulas(db, rows, false, AfterAppend::Rebuild, &r.error);
+    if (n < 0) return r;
     r.ok = true;
     r.stored = static_cast<int>(rows.size());
     r.formulas = n;

@@ -179,6 +179,30 @@ int RebuildGongshi(platform::Database& db, QString* error)
     return n;
 }
 
+int storeNewFormulas(platform::Database& db, const QList<NewFormula>& rows, bool emptyFirst, AfterAppend then,
+                     QString* error)
+{
+    platform::Transaction t(db);
+    if (!t.active()) {
+        fail(error, db.lastError());
+        return -1;
+    }
+    if (emptyFirst && !db.exec(QStringLiteral("DELETE FROM Gongshi"))) {
+        fail(error, db.lastError());
+        return -1;
+    }
+    if (!appendGongshiInTransaction(db, rows, 0, error)) return -1;
+    const int n = then == AfterAppend::Rebuild ? rebuildGongshiInTransaction(db, error)
+                                               : renumberGongshiInTransaction(db, error);
+    if (n < 0 || !libraryFits(n, error)) return -1;
+    if (!t.commit()) {
+        fail(error, db.lastError());
+        return -1;
+    }
+    tickFormulas(n);
+    return n;
+}
+
 bool libraryFits(int n, QString* error)
 {
     if (n <= kMaxFormulas) return true;

@@ -76,6 +76,17 @@ int RebuildGongshi(platform::Database& db, QString* error = nullptr);
 // Checks that a library of n formulas fits (n <= kMaxFormulas); error gets the user's message.
 bool libraryFits(int n, QString* error);
 
+// What follows the appending of a batch of new formulas: the rebuild (duplicates removed) or the
+// renumbering walk alone.
+enum class AfterAppend { Rebuild, Renumber };
+
+// Stores a batch of new formulas in a transaction of its own: the library is emptied first when
+// emptyFirst is set, the formulas are appended in their order with idx empty, the library is
+// rebuilt or renumbered, and it must still fit (libraryFits); once committed, formulas 1..n are
+// ticked. Returns n, or -1 (error says why; the library is as it was, no tick has changed).
+int storeNewFormulas(platform::Database& db, const QList<NewFormula>& rows, bool emptyFirst, AfterAppend then,
+                     QString* error = nullptr);
+
 // Ticks the formulas 1..n of the current tick set (bolGsXz, in 平位 of the current position);
 // the ticks above n keep their values.
 void tickFormulas(int n);

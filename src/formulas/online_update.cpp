@@ -8,7 +8,6 @@
 #include "formulas/gongshi_table.h"
 #include "formulas/jiexi.h"
 #include "formulas/xiazai.h"
-#include "platform/db.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
 #include "platform/ui.h"
@@ -45,23 +44,8 @@ OnlineStoreResult storeOnlineFormulas(platform::Database& db, const QStringList&
         return r;
     }
 
-    platform::Transaction t(db);
-    if (!t.active()) {
-        r.error = db.lastError();
-        return r;
-    }
-    if (rewDel && !db.exec(QStringLiteral("DELETE FROM Gongshi"))) {
-        r.error = db.lastError();
-        return r;
-    }
-    if (!appendGongshiInTransaction(db, rows, 0, &r.error)) return r;
-    const int n = renumberGongshiInTransaction(db, &r.error);
-    if (n < 0 || !libraryFits(n, &r.error)) return r;
-    if (!t.commit()) {
-        r.error = db.lastError();
-        return r;
-    }
-    tickFormulas(n);
+    const int n = storeNewFormulas(db, rows, rewDel, AfterAppend::Renumber, &r.error);
+    if (n < 0) return r;
     r.ok = true;
     r.accepted = static_cast<int>(rows.size());
     r.formulas = n;
