@@ -16,77 +16,46 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/lookup.h"
 #include "app/module1.h"
-#include "app/startup_steps.h"
-#include "history/history_import.h"
 #include "verify/formula_generator.h"
 #include "verify/gongshi_table.h"
 #include "verify/history.h"
+#include "verify/real_history.h"
 #include "verify/verification.h"
 
 namespace {
 
-const QString kHistoryFile = QStringLiteral(TEST_SHARED_DIR "/data/marksix-1993-2025.txt");
 constexpr int kSqlSubset = 20;
 
 // The program-wide tables as start-up builds them, default settings, special-number edition.
 void prepareState(int intJsqs)
 {
-    app::resetModule1(app::BanbenTema);
-    app::Module1& m = app::m1();
-    app::fillChunjie();
-    app::buildNumberTables();
-    m.intWxYear = 2025;
-    for (int n = 1; n <= 49; ++n) m.intHmWx[n] = static_cast<int16_t>(((n - 1) / 2) % 5);
-    app::buildYearTables(QStringLiteral("2025001"), nullptr);
-    m.intJsqs = static_cast<int16_t>(intJsqs);
+    fixture::startupTables(app::BanbenTema);
+    app::m1().intJsqs = static_cast<int16_t>(intJsqs);
 }
 
-// A copy of the shipped database with the real history imported.
-struct RealHistory {
-    QTemporaryDir dir;
-    QString file;
-    verify::History history;
-    bool ok = false;
-
-    RealHistory()
-    {
-        prepareState(300);
-        file = dir.filePath(QStringLiteral("formula.mdb"));
-        QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/formula.mdb"), file);
-        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
-            db.setDatabaseName(file);
-            if (db.open()) {
-                const auto r = history::importWholeHistoryFile({db}, kHistoryFile);
-                auto h = r.ok ? verify::History::load(db) : std::nullopt;
-                if (h) {
-                    history = std::move(*h);
-                    ok = history.rowCount() == 4288;
-                }
-                db.close();
-            }
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("bench"));
-    }
-};
-
-RealHistory& realHistory()
+// A copy of the shipped database with the real history imported, loaded once; nothing when the
+// history could not be loaded whole.
+const fixture::RealHistory* realHistory()
 {
-    static RealHistory instance;
-    return instance;
+    static const std::unique_ptr<fixture::RealHistory> instance = [] {
+        QString why;
+        std::unique_ptr<fixture::RealHistory> rh = fixture::loadRealHistory(app::BanbenTema, &why);
+        if (rh && rh->history.rowCount() != 4288) rh.reset();
+        return rh;
+    }();
+    return instance.get();
 }
 
 std::vector<verify::Formula> generatedFormulas(int count)
@@ -106,8 +75,8 @@ std::vector<verify::Formula> generatedFormulas(int count)
 
 void BM_Verify(benchmark::State& state)
 {
-    RealHistory& rh = realHistory();
-    if (!rh.ok) {
+    const fixture::RealHistory* rh = realHistory();
+    if (!rh) {
         state.SkipWithError("real history not loaded");
         return;
     }
@@ -115,7 +84,7 @@ void BM_Verify(benchmark::State& state)
     const std::vector<verify::Formula> formulas = generatedFormulas(int(state.range(0)));
     const verify::Settings settings = verify::Settings::fromModule1();
     for (auto _ : state) {
-        verify::VerificationRun run = verify::verifyFormulas(rh.history, formulas, settings);
+        verify::VerificationRun run = verify::verifyFormulas(rh->history, formulas, settings);
         benchmark::DoNotOptimize(run);
     }
     state.counters["formulas_per_second"] =
@@ -125,19 +94,19 @@ void BM_Verify(benchmark::State& state)
 // The write-back of a run's figures: 10,000 formulas into table Gongshi in one transaction.
 void BM_WriteStatistics(benchmark::State& state)
 {
-    RealHistory& rh = realHistory();
-    if (!rh.ok) {
+    const fixture::RealHistory* rh = realHistory();
+    if (!rh) {
         state.SkipWithError("real history not loaded");
         return;
     }
     prepareState(300);
     const std::vector<verify::Formula> formulas = generatedFormulas(int(state.range(0)));
-    const verify::VerificationRun run = verify::verifyFormulas(rh.history, formulas, verify::Settings::fromModule1());
+    const verify::VerificationRun run = verify::verifyFormulas(rh->history, formulas, verify::Settings::fromModule1());
     std::vector<verify::Entry> entries;
     for (const verify::FormulaResult& r : run.results) entries.push_back(verify::Entry{r.formula, r.stat, r.lastValue});
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("write-back"));
-        db.setDatabaseName(rh.file);
+        db.setDatabaseName(rh->file);
         db.open();
         QSqlQuery q(db);
         db.transaction();
@@ -486,8 +455,8 @@ std::map<int, std::pair<int, int>> agreement;
 
 void BM_VerifyDatabaseWay(benchmark::State& state)
 {
-    RealHistory& rh = realHistory();
-    if (!rh.ok) {
+    const fixture::RealHistory* rh = realHistory();
+    if (!rh) {
         state.SkipWithError("real history not loaded");
         return;
     }
@@ -502,7 +471,7 @@ void BM_VerifyDatabaseWay(benchmark::State& state)
             sql.push_back(*s);
         }
     }
-    const Sqlite db(rh.file);
+    const Sqlite db(rh->file);
     std::vector<std::optional<verify::GsStat>> stats(formulas.size());
     for (auto _ : state) {
         for (size_t i = 0; i < formulas.size(); ++i) stats[i] = verifyInDatabase(db, formulas[i], sql[i], m);
@@ -511,7 +480,7 @@ void BM_VerifyDatabaseWay(benchmark::State& state)
         benchmark::Counter(double(formulas.size()), benchmark::Counter::kIsIterationInvariantRate);
 
     // The two ways must score the formulas alike, or the comparison means nothing.
-    const verify::VerificationRun run = verify::verifyFormulas(rh.history, formulas, verify::Settings::fromModule1());
+    const verify::VerificationRun run = verify::verifyFormulas(rh->history, formulas, verify::Settings::fromModule1());
     int same = 0;
     for (size_t i = 0; i < formulas.size(); ++i) {
         const bool alike = stats[i] && sameStatistics(*stats[i], run.results[i].stat);
@@ -550,8 +519,8 @@ BENCHMARK(BM_VerifyDatabaseWay)->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond)
 int main(int argc, char** argv)
 {
     QCoreApplication qapp(argc, argv);
-    if (!QFile::exists(kHistoryFile)) {
-        std::fprintf(stderr, "history file not found: %s\n", qPrintable(kHistoryFile));
+    if (!QFile::exists(fixture::kRealHistoryFile)) {
+        std::fprintf(stderr, "history file not found: %s\n", qPrintable(fixture::kRealHistoryFile));
         return 1;
     }
     benchmark::Initialize(&argc, argv);
@@ -559,7 +528,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\nverification over %d draws, formulas per second:\n", realHistory().history.rowCount());
+    std::printf("\nverification over %d draws, formulas per second:\n",
+                realHistory() ? realHistory()->history.rowCount() : 0);
     for (int window : {0, 300}) {
         const QString w = window == 0 ? QStringLiteral("all draws") : QStringLiteral("window %1").arg(window);
         const auto rate = [&](const std::string& name) {

@@ -1,7 +1,8 @@
 #pragma once
 // The real draw history (../shared/data/marksix-1993-2025.txt, 4,288 draws) imported by the
 // history's own importer into a copy of the shipped database, with the program-wide tables built
-// as start-up builds them. Tests that use it skip when the file is not there.
+// as start-up builds them. Tests that use it skip when the file is not there; the verification
+// benchmark loads it too.
 #include <QString>
 #include <QTemporaryDir>
 
