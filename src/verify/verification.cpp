@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/lookup.h"
 #include "app/module1.h"
 #include "platform/vb.h"
 
@@ -14,12 +15,6 @@ namespace verify {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// The colour lists of the numbers; green is every number in neither list.
-const QString kHongBo = QStringLiteral("01、02、07、08、12、13、18、19、23、24、29、30、34、35、40、45、46");
-const QString kLanBo = QStringLiteral("03、04、09、10、14、15、20、25、26、31、36、37、41、42、47、48");
-
-QString twoDigits(int n) { return QString::asprintf("%02d", n); }
 
 inline bool isNull(int32_t v) { return v == kNullInt; }
 
@@ -224,7 +219,7 @@ Verifier::Verifier(const History& history, const Settings& settings, int rows)
             std::array<int8_t, 50> t;
             t.fill(11);
             for (int n = 1; n <= 49; ++n) {
-                const QString key = twoDigits(n);
+                const QString key = app::twoDigits(n);
                 for (int k = 0; k <= 10; ++k)
                     if (s_.strYushu[floorMod12(year_[r] - (1972 + k))].contains(key)) {
                         t[n] = int8_t(k);
@@ -239,10 +234,10 @@ Verifier::Verifier(const History& history, const Settings& settings, int rows)
     }
     colour_.fill(int8_t(s_.intBsLv));
     element_.fill(int8_t(s_.intWx[4]));
+    const int bs[3] = {s_.intBsHong, s_.intBsLan, s_.intBsLv};
     for (int n = 1; n <= 49; ++n) {
-        const QString key = twoDigits(n);
-        if (kHongBo.contains(key)) colour_[n] = int8_t(s_.intBsHong);
-        else if (kLanBo.contains(key)) colour_[n] = int8_t(s_.intBsLan);
+        colour_[n] = int8_t(bs[app::colourOf(n)]);
+        const QString key = app::twoDigits(n);
         for (int e = 0; e <= 3; ++e)
             if (s_.strWxHaoma[e].contains(key)) {
                 element_[n] = int8_t(s_.intWx[e]);
