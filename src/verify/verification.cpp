@@ -91,8 +91,8 @@ int zodiacYear(int32_t issue, const std::array<int16_t, 2097>& intChunjie)
 {
     const int y = issue / 1000;
     const int serial = issue % 1000;
-    const int entry = (y >= 0 && y < int(intChunjie.size())) ? intChunjie[y] : 0;
-    return serial <= entry ? y - 1 : y;
+    if (y < 0 || y >= int(intChunjie.size())) return y;   // outside the table: the calendar year
+    return serial <= intChunjie[y] ? y - 1 : y;
 }
 
 std::optional<int32_t> numberOf(std::optional<double> value)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/module1.h"
+#include "app/lookup.h"
 #include "verify/fixture.h"
 #include "verify/verification.h"
 
@@ -144,6 +145,8 @@ TEST_F(ValueReadings, ZodiacYearOfADraw)
     EXPECT_EQ(zodiacYear(2006012, cj), 2005);
     EXPECT_EQ(zodiacYear(2006013, cj), 2006);
     EXPECT_EQ(zodiacYear(2030001, cj), 2030);   // a year without an entry: its calendar year
+    EXPECT_EQ(zodiacYear(2100000, cj), 2100);   // beyond the table: the calendar year, as app::zodiacYear
+    EXPECT_EQ(zodiacYear(2100000, cj), app::zodiacYear(2100000));
 
     // The zodiac sets of a draw are those of its own zodiac year: 1 is a 虎 in 2010 and a 牛 in 2009.
     const History h = drawsOf({{2010019, {1, 2, 3, 4, 5, 6, 7}}, {2010020, {1, 2, 3, 4, 5, 6, 7}}});

@@ -329,8 +329,8 @@ Result verify(const History& h, const verify::Formula& f, const verify::Settings
     };
     auto zodiacYear = [&](int64_t issue) {
         const int64_t y = issue / 1000, serial = issue % 1000;
-        const int entry = (y >= 0 && y <= 2096) ? s.intChunjie[y] : 0;
-        return serial <= entry ? y - 1 : y;
+        if (y < 0 || y > 2096) return y;   // outside the table: the calendar year
+        return serial <= s.intChunjie[y] ? y - 1 : y;
     };
 
     // canshu of every draw, then PreCanshu: the rounded value of the draw before.
