@@ -19,6 +19,7 @@ void resetGrids()
 {
     gridsState() = GridsState{};
     formulaResults().clear();
+    verify::entries().clear();
 }
 
 namespace {

@@ -38,7 +38,7 @@ struct GridsState {
     int historyPageStart = 1;                  // ordinal of the formula in the first formula column
 };
 GridsState& gridsState();
-// A new main window starts with empty grids and no results.
+// A new main window starts with empty grids and no results (nor verification entries).
 void resetGrids();
 
 // ---- formula grid ----

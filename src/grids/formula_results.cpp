@@ -1,14 +1,23 @@
 #include "grids/formula_results.h"
 
+#include <algorithm>
+
+#include "app/module1.h"
 #include "platform/db.h"
 #include "verify/history.h"
 #include "verify/leizhi.h"
 
 namespace grids {
 
+int resultsSlot()
+{
+    const app::Module1& m = app::m1();
+    return m.intBanben == app::BanbenPingwei ? std::clamp<int>(m.intPingWei, 0, 6) : 0;
+}
+
 FormulaResult& FormulaResults::entry(const FormulaRow& f)
 {
-    FormulaResult& r = byIdx_[f.idx];
+    FormulaResult& r = bySlot_[static_cast<size_t>(resultsSlot())][f.idx];
     if (!r.formula.sameFormula(f)) r = FormulaResult{f, std::nullopt, {}};
     r.formula = f;
     return r;
@@ -22,12 +31,16 @@ void FormulaResults::clearValueText(const FormulaRow& f) { entry(f).value.jsz.cl
 
 const FormulaResult* FormulaResults::find(const FormulaRow& f) const
 {
-    const auto it = byIdx_.find(f.idx);
-    if (it == byIdx_.end() || !it->second.formula.sameFormula(f)) return nullptr;
+    const auto& byIdx = bySlot_[static_cast<size_t>(resultsSlot())];
+    const auto it = byIdx.find(f.idx);
+    if (it == byIdx.end() || !it->second.formula.sameFormula(f)) return nullptr;
     return &it->second;
 }
 
-void FormulaResults::clear() { byIdx_.clear(); }
+void FormulaResults::clear()
+{
+    for (auto& byIdx : bySlot_) byIdx.clear();
+}
 
 FormulaResults& formulaResults()
 {

@@ -4,7 +4,8 @@
 //
 // The results are kept per formula, keyed by idx and checked against the formula itself, so a
 // row always shows its own formula's figures: after a sort, in any category view, and never
-// another formula's after the library was renumbered.
+// another formula's after the library was renumbered. In the 平位 edition each position keeps
+// its own results, as it keeps its own draws and formulas.
 //
 // Verification and the calculations store results here (plain values: verify::GsStat and texts)
 // and show them through the functions of grids/formula_grid.h; the grid fills read them back.
@@ -42,11 +43,14 @@ public:
 
 private:
     FormulaResult& entry(const FormulaRow& f);
-    std::unordered_map<int, FormulaResult> byIdx_;
+    std::array<std::unordered_map<int, FormulaResult>, 7> bySlot_;
 };
 
-// The program-wide results.
+// The program-wide results, those of the current database.
 FormulaResults& formulaResults();
+
+// The results slot of the current database: the position 1..6 in the 平位 edition, else 0.
+int resultsSlot();
 
 // ---- formulas as verification sees them ----
 FormulaRow formulaRowOf(const verify::Formula& f);

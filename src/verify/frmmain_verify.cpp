@@ -78,7 +78,8 @@ void frmMain::Yansuan()
     // statistics (the draws the window needs only), in list order.
     const verify::Settings settings = verify::Settings::fromModule1();
     const verify::VerificationRun run = verify::verifyFormulas(history, list, settings);
-    verify::entries().store(run);
+    const int slot = grids::resultsSlot();   // the current database's entries (平位: its position)
+    verify::entries().store(run, slot);
     if (run.rows > 0 && !list.empty()) verify::leaveZodiacState(run.newestZodiacYear);
     const verify::NextDrawZodiac zodiac =
         run.rows > 0 ? verify::nextDrawZodiac(static_cast<int32_t>(history.value(verify::SQQH, run.rows - 1).value_or(0)),
@@ -114,9 +115,10 @@ void frmMain::Yansuan()
     MSFlexGrid2->setVisible(true);
     MSFlexGrid1->setVisible(true);
 
-    // 5. The statistics of every formula verified so far into its row of Gongshi, in one
-    // transaction: this run's figures, and the others' from their last verification.
-    const std::vector<verify::Entry> all = verify::entries().all();
+    // 5. The statistics of every formula of this database verified so far into its row of
+    // Gongshi, in one transaction: this run's figures, and the others' from their last
+    // verification (never another 平位 position's figures).
+    const std::vector<verify::Entry> all = verify::entries().all(slot);
     if (dbFormula().isOpen() && !all.empty()) {
         QString error;
         if (verify::writeStatistics(dbFormula().handle(), all, &error))

@@ -744,34 +744,42 @@ void leaveZodiacState(int year)
 // ---------------------------------------------------------------------------------------------
 // Entries
 
-void Entries::store(const VerificationRun& run)
+namespace {
+
+int slotIndex(int slot) { return std::clamp(slot, 0, Entries::kSlots - 1); }
+
+}  // namespace
+
+void Entries::store(const VerificationRun& run, int slot)
 {
+    auto& byIdx = bySlot_[size_t(slotIndex(slot))];
     for (const FormulaResult& r : run.results) {
         const int idx = r.formula.idx;
         if (idx < 0) continue;
-        if (size_t(idx) >= byIdx_.size()) byIdx_.resize(size_t(idx) + 1);
-        byIdx_[idx] = Entry{r.formula, r.stat, r.lastValue};
+        if (size_t(idx) >= byIdx.size()) byIdx.resize(size_t(idx) + 1);
+        byIdx[idx] = Entry{r.formula, r.stat, r.lastValue};
     }
     lngYsTotal_ = run.lngYsTotal;
 }
 
-const Entry* Entries::find(int idx) const
+const Entry* Entries::find(int idx, int slot) const
 {
-    if (idx < 0 || size_t(idx) >= byIdx_.size() || !byIdx_[idx]) return nullptr;
-    return &*byIdx_[idx];
+    const auto& byIdx = bySlot_[size_t(slotIndex(slot))];
+    if (idx < 0 || size_t(idx) >= byIdx.size() || !byIdx[idx]) return nullptr;
+    return &*byIdx[idx];
 }
 
-std::vector<Entry> Entries::all() const
+std::vector<Entry> Entries::all(int slot) const
 {
     std::vector<Entry> out;
-    for (const auto& e : byIdx_)
+    for (const auto& e : bySlot_[size_t(slotIndex(slot))])
         if (e) out.push_back(*e);
     return out;
 }
 
 void Entries::clear()
 {
-    byIdx_.clear();
+    for (auto& byIdx : bySlot_) byIdx.clear();
     lngYsTotal_ = 0;
 }
 

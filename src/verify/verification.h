@@ -17,7 +17,7 @@
 //
 // How the callers use it:
 //  - Yansuan: run = verifyFormulas(history, *loadFormulas(db, view), Settings::fromModule1());
-//    entries().store(run); writeStatistics(db, entries().all()); and, when the list held a
+//    entries().store(run, slot); writeStatistics(db, entries().all(slot)); and, when the list held a
 //    formula: leaveZodiacState(run.newestZodiacYear) when run.rows > 0, then
 //    lngSxYear = nextIssueZodiacYear(Text1's text, lngSxYear) (leizhi.h): after a run the zodiac
 //    sets and active values are those of the newest draw, the zodiac year that of the next issue.
@@ -234,7 +234,8 @@ VerificationRun verifyFormulas(const History& history, const std::vector<Formula
 void leaveZodiacState(int year);
 
 // Program-wide per-formula entries, keyed by idx, holding each formula's figures from the last
-// run that verified it.
+// run that verified it. Each database keeps its own entries: `slot` is the position 1..6 in the
+// 平位 edition, whose positions have their own draws and formulas, and 0 in the others.
 struct Entry {
     Formula formula;
     GsStat stat;
@@ -243,14 +244,15 @@ struct Entry {
 
 class Entries {
 public:
-    void store(const VerificationRun& run);
-    const Entry* find(int idx) const;
-    std::vector<Entry> all() const;
+    static constexpr int kSlots = 7;
+    void store(const VerificationRun& run, int slot = 0);
+    const Entry* find(int idx, int slot = 0) const;
+    std::vector<Entry> all(int slot = 0) const;
     int64_t lngYsTotal() const { return lngYsTotal_; }
     void clear();
 
 private:
-    std::vector<std::optional<Entry>> byIdx_;
+    std::array<std::vector<std::optional<Entry>>, kSlots> bySlot_;
     int64_t lngYsTotal_ = 0;
 };
 

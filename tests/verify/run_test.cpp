@@ -102,6 +102,11 @@ TEST_F(Run, EntriesKeepTheLastFiguresOfEachFormula)
     EXPECT_EQ(e.find(3), nullptr);
     EXPECT_EQ(e.all().size(), 2u);
     EXPECT_EQ(e.lngYsTotal(), second.lngYsTotal);
+    // Another database (a 平位 position) has entries of its own.
+    e.store(first, 2);
+    EXPECT_TRUE(sameStat(e.find(2)->stat, second.results[0].stat));
+    EXPECT_TRUE(sameStat(e.find(2, 2)->stat, first.results[1].stat));
+    EXPECT_TRUE(e.all(3).empty());
 }
 
 TEST_F(Run, LeavesTheZodiacStateOfTheNewestDraw)

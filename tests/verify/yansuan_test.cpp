@@ -238,3 +238,41 @@ TEST_F(YansuanTest, PositionEditionPagingLeavesTheFormulaGridShown)
     EXPECT_FALSE(w.MSFlexGrid2->isHidden());
     EXPECT_EQ(w.MSFlexGrid1->textMatrix(2, 13), QStringLiteral("4"));   // L1A + 3 on position 1's draws
 }
+
+TEST_F(YansuanTest, PositionEditionKeepsEachPositionsFiguresApart)
+{
+    const QString one = folder.path("formula1.mdb"), two = folder.path("formula2.mdb");
+    addDraws(one, 5);
+    addDraws(two, 3);
+    for (const QString& f : {one, two}) addFormulaRows(f, {{1, 0, true}, {2, 3, true}});
+    auto toPositionTwoInCategoryZero = [&] {
+        frmMain& w = start(BanbenPingwei);   // position 1: every formula verified
+        grids::Option1_Click(w, 0);
+        grids::Option3_MouseUp(w);           // the view of category 0: idx 1 only
+        w.Option4[2]->setChecked(true);
+        return &w;
+    };
+    frmMain* w = toPositionTwoInCategoryZero();
+    ASSERT_FALSE(stored(one, 2).rate.isNull());
+
+    // Position 2 verified its formula of the view; its idx 2, the same formula as position 1's,
+    // was never verified on position 2's draws: neither its row in the table nor in the grid
+    // takes position 1's figures.
+    EXPECT_EQ(stored(two, 1).rate.toString(), QStringLiteral("0"));
+    EXPECT_TRUE(stored(two, 2).rate.isNull());
+    ASSERT_EQ(column(*w->MSFlexGrid2, 16), QStringList({"1", "2"}));
+    EXPECT_EQ(w->MSFlexGrid2->textMatrix(1, 6), QStringLiteral("0% (0/14)"));
+    EXPECT_EQ(w->MSFlexGrid2->textMatrix(2, 6), QString());
+
+    // Position 2's whole list verified, then its figures cleared: a new main window does not
+    // bring back the figures of the old one.
+    grids::Option3_MouseUp(*w);
+    ASSERT_FALSE(stored(two, 2).rate.isNull());
+    {
+        platform::Database db;
+        ASSERT_TRUE(db.open(two));
+        ASSERT_TRUE(db.exec("UPDATE Gongshi SET sglGsRate = NULL"));
+    }
+    toPositionTwoInCategoryZero();
+    EXPECT_TRUE(stored(two, 2).rate.isNull());
+}
