@@ -198,6 +198,12 @@ TEST_F(YansuanTest, PagingPaintsThePageOnly)
     EXPECT_EQ(g.textMatrix(3, 510), tema(1000));
     EXPECT_EQ(g.textMatrix(2, 511), QString());
     EXPECT_EQ(g.textMatrix(0, 511), QStringLiteral("式1001"));
+    // A verification run on this page (a new look-back window) paints every formula into the
+    // column headed with its number, never formula 1 under 式501.
+    w.Yansuan();
+    EXPECT_EQ(g.textMatrix(2, 11), tema(501));
+    EXPECT_EQ(g.textMatrix(2, 511), tema(1001));
+    EXPECT_EQ(g.textMatrix(2, 710), tema(1200));
 
     // Value 1001: the last 200 formulas in columns 11 to 210.
     w.HScroll1->setValue(1001);
@@ -249,6 +255,7 @@ TEST_F(YansuanTest, PositionEditionKeepsEachPositionsFiguresApart)
         frmMain& w = start(BanbenPingwei);   // position 1: every formula verified
         grids::Option1_Click(w, 0);
         grids::Option3_MouseUp(w);           // the view of category 0: idx 1 only
+        m1().bolGsXzPos[2][1] = false;       // idx 1 unticked on position 2 only
         w.Option4[2]->setChecked(true);
         return &w;
     };
@@ -263,6 +270,9 @@ TEST_F(YansuanTest, PositionEditionKeepsEachPositionsFiguresApart)
     ASSERT_EQ(column(*w->MSFlexGrid2, 16), QStringList({"1", "2"}));
     EXPECT_EQ(w->MSFlexGrid2->textMatrix(1, 6), QStringLiteral("0% (0/14)"));
     EXPECT_EQ(w->MSFlexGrid2->textMatrix(2, 6), QString());
+    // The tick of position 2 decides: no next-draw value, though position 1 has idx 1 ticked.
+    EXPECT_TRUE(m1().bolGsXzPos[1][1]);
+    EXPECT_EQ(row(*w, 1, 4, 5), QStringList({"", ""}));
 
     // Position 2's whole list verified, then its figures cleared: a new main window does not
     // bring back the figures of the old one.
