@@ -29,13 +29,16 @@ bool isTicked(int idx)
     return idx >= 0 && idx < static_cast<int>(ticks.size()) && ticks[static_cast<size_t>(idx)];
 }
 
-// The history of the current database; an empty one when it cannot be read (every figure of
-// the run is then that of an empty window).
-const verify::History& currentHistory()
+// The history of the current database; nullptr when it cannot be read.
+const verify::History* currentHistory()
+{
+    return dbFormula().isOpen() ? verify::cachedHistory(dbFormula().handle()) : nullptr;
+}
+
+const verify::History& emptyHistory()
 {
     static const verify::History empty;
-    const verify::History* h = dbFormula().isOpen() ? verify::cachedHistory(dbFormula().handle()) : nullptr;
-    return h ? *h : empty;
+    return empty;
 }
 
 // Compiled expressions of one run, each text once.
@@ -69,8 +72,10 @@ void frmMain::Yansuan()
     // 1. The formula list: the whole table, or the category view while Option3 is down.
     const std::vector<verify::Formula> list = grids::verificationFormulas(Option3->isChecked());
 
-    // 2. The history, and both grids hidden while their cells are written.
-    const verify::History& history = currentHistory();
+    // 2. The history, and both grids hidden while their cells are written. A history that cannot
+    // be read is verified as an empty one, and its figures are not stored over the table's.
+    const verify::History* loaded = currentHistory();
+    const verify::History& history = loaded ? *loaded : emptyHistory();
     MSFlexGrid2->setVisible(false);
     MSFlexGrid1->setVisible(false);
 
@@ -119,7 +124,7 @@ void frmMain::Yansuan()
     // Gongshi, in one transaction: this run's figures, and the others' from their last
     // verification (never another 平位 position's figures).
     const std::vector<verify::Entry> all = verify::entries().all(slot);
-    if (dbFormula().isOpen() && !all.empty()) {
+    if (loaded && dbFormula().isOpen() && !all.empty()) {
         QString error;
         if (verify::writeStatistics(dbFormula().handle(), all, &error))
             verify::keepHistory(dbFormula().handle());
@@ -136,7 +141,8 @@ void frmMain::YansuanA()
 
     // The formulas of the page shown, evaluated with the paging run's element rule and painted.
     const std::vector<verify::Formula> list = grids::verificationFormulas(Option3->isChecked());
-    const verify::History& history = currentHistory();
+    const verify::History* loaded = currentHistory();
+    const verify::History& history = loaded ? *loaded : emptyHistory();
     verify::Settings settings = verify::Settings::fromModule1();
     settings.elementRule = verify::ElementRule::Mapped;
     const verify::Verifier verifier(history, settings);

@@ -179,6 +179,23 @@ TEST_F(YansuanTest, EmptyHistoryGivesNoFiguresAndNoNextDrawTexts)
     EXPECT_TRUE(stored(db, 1).rate.isNull());
 }
 
+TEST_F(YansuanTest, UnreadableHistoryStoresNothingOverTheTable)
+{
+    addFixtureDraws();
+    addFormulaRows(db, {{1, 0, false, std::nullopt, "L7A"}});
+    frmMain& w = start(BanbenTema);
+    EXPECT_FLOAT_EQ(stored(db, 1).rate.toFloat(), 81.81818f);
+    // Table Lishi gone (a damaged file): the run shows no figures and keeps the stored ones.
+    {
+        platform::Database other;
+        ASSERT_TRUE(other.open(db));
+        ASSERT_TRUE(other.exec("ALTER TABLE Lishi RENAME TO LishiGone"));
+    }
+    w.Yansuan();
+    EXPECT_EQ(row(w, 1, 6, 6), QStringList({""}));
+    EXPECT_FLOAT_EQ(stored(db, 1).rate.toFloat(), 81.81818f);
+}
+
 TEST_F(YansuanTest, PagingPaintsThePageOnly)
 {
     addDraws(db, 3);   // 落1码 is 1 on every draw
