@@ -80,6 +80,22 @@ struct Module1 {
     std::array<std::vector<bool>, 7> bolGsXzPos;
     std::vector<bool>& bolGsXz() { return bolGsXzPos[intBanben == BanbenPingwei ? intPingWei : 0]; }
 
+    // --- results of the last calculation, read by the ranking windows ---
+    // Number tallies by number 1..49 (entry 0 unused): verdicts that exclude the number (total,
+    // the kill part, the keep part), and the same weighted by each verdict's category.
+    std::array<int16_t, 50> intETrrcount{}, intErrcount{}, intTrrcount{};
+    std::array<int32_t, 50> lngETrrcountPer{}, lngErrcountPer{}, lngTrrcountPer{};
+    // Value tallies of one category by tally index 0..49.
+    std::array<int16_t, 50> intLeiETrrcount{}, intLeiErrcount{}, intLeiTrrcount{};
+    int16_t intJsZhonglei = 0;   // category of the one-category result
+    int16_t intXxlbRows = 0;     // rows of the detail list of a ticked-formula result
+    int16_t lastCalcCase = 0;    // case 0..7 of the calculation that ran last
+
+    // --- sort choice of the best-formula method (written by the sort dialog) ---
+    std::array<QString, 3> strPaixu;
+    std::array<bool, 3> bolPaixuDesc{};
+    int16_t intBaoliu = 0;       // keep limit
+
     Module1();
 };
 
