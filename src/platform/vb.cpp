@@ -1,6 +1,9 @@
 #include "platform/vb.h"
 
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <limits>
 
 namespace platform::vb {
@@ -76,6 +79,60 @@ Value divide(Value a, Value b)
 {
     if (!a || !b || *b == 0.0) return std::nullopt;
     return *a / *b;
+}
+
+}  // namespace platform::vb
+
+namespace platform::vb {
+
+double val(const QString& text)
+{
+    // The characters that count, blanks, tabs and line feeds dropped.
+    std::string s;
+    s.reserve(size_t(text.size()));
+    for (QChar c : text) {
+        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r') continue;
+        if (c.unicode() > 127) break;
+        s.push_back(char(c.unicode()));
+    }
+    size_t i = 0;
+    if (s.size() >= 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h' || s[1] == 'O' || s[1] == 'o')) {
+        const int base = (s[1] == 'H' || s[1] == 'h') ? 16 : 8;
+        double v = 0;
+        for (i = 2; i < s.size(); ++i) {
+            const int d = std::isdigit(uchar(s[i])) ? s[i] - '0'
+                          : (base == 16 && std::isxdigit(uchar(s[i]))) ? std::tolower(uchar(s[i])) - 'a' + 10
+                                                                      : -1;
+            if (d < 0 || d >= base) break;
+            v = v * base + d;
+        }
+        return v;
+    }
+    std::string num;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) num.push_back(s[i++]);
+    bool digits = false, point = false;
+    for (; i < s.size(); ++i) {
+        if (std::isdigit(uchar(s[i]))) {
+            num.push_back(s[i]);
+            digits = true;
+        } else if (s[i] == '.' && !point) {
+            num.push_back('.');
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits) return 0;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        size_t j = i + 1;
+        std::string exp = "e";
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) exp.push_back(s[j++]);
+        const size_t start = j;
+        while (j < s.size() && std::isdigit(uchar(s[j]))) exp.push_back(s[j++]);
+        if (j > start) num += exp;
+    }
+    const double v = std::strtod(num.c_str(), nullptr);
+    return std::isfinite(v) ? v : 0;
 }
 
 }  // namespace platform::vb

@@ -8,6 +8,8 @@
 //  - A result outside the 16-bit (Integer) or 32-bit (Long) range, and a division by zero, is an
 //    error: the operation gives Null (std::nullopt).
 #include <cstdint>
+#include <QString>
+
 #include <optional>
 
 namespace platform::vb {
@@ -41,5 +43,11 @@ std::optional<int32_t> mulLong(int64_t a, int64_t b);
 
 // a / b as a Double; Null when b = 0.
 Value divide(Value a, Value b);
+
+// Val: the number at the start of a text. Blanks, tabs and line feeds are skipped wherever
+// they stand; then an optional sign, digits with at most one decimal point, and an optional
+// exponent (E or D); "&H" and "&O" start a hexadecimal or octal whole number. Reading stops at
+// the first character that does not fit; a text with no number gives 0.
+double val(const QString& text);
 
 }  // namespace platform::vb

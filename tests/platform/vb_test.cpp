@@ -62,3 +62,16 @@ TEST(VbArithmetic, OverflowOfIntegerAndLongIsAnError)
     EXPECT_EQ(True, -1);
     EXPECT_EQ(fromBool(true), -1);
 }
+
+TEST(VbArithmetic, ValReadsTheLeadingNumber)
+{
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {" 12ab", 12}, {"12.5", 12.5}, {"x", 0}, {"", 0}, {"-7", -7}, {"1 2 3", 123},
+        {"+.5", 0.5}, {"3.2.1", 3.2}, {"1e3", 1000}, {"2D2", 200}, {"1e", 1}, {"&H1F", 31},
+        {"&o17", 15}, {"99999", 99999}, {"-", 0}, {"\t4\n2", 42},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(val(QString::fromUtf8(c.text)), c.value) << c.text;
+}
