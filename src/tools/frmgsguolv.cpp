@@ -1,6 +1,7 @@
 #include "tools/frmgsguolv.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -71,7 +72,8 @@ frmGSGuolv::frmGSGuolv(QWidget* parent) : QDialog(parent)
                 auto* e = new QLineEdit(Frame1[size_t(frame)]);
                 e->setObjectName(QStringLiteral("Text1_%1").arg(box));
                 e->setFont(font);
-                e->setFixedWidth(78);
+                // Wide enough for a figure of seven significant digits below 1 (0.08333334).
+                e->setFixedWidth(std::max(78, QFontMetrics(font).horizontalAdvance(QStringLiteral("0.00000000")) + 14));
                 e->installEventFilter(this);
                 Text1[size_t(box)] = e;
             }
@@ -93,7 +95,7 @@ frmGSGuolv::frmGSGuolv(QWidget* parent) : QDialog(parent)
     bottom->addWidget(Command1);
     layout->addLayout(bottom);
     const bool tema = app::m1().intBanben == app::BanbenTema;
-    resize(tema ? 310 : 318, 437);
+    resize(std::max(tema ? 310 : 318, sizeHint().width()), 437);
 
     connect(Command1, &QPushButton::clicked, this, &frmGSGuolv::Command1_Click);
 }
