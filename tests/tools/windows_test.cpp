@@ -19,12 +19,6 @@ namespace {
 
 class ToolsTest : public GridsTest {
 protected:
-    void TearDown() override
-    {
-        // The windows belong to the main window, which the base class deletes.
-        GridsTest::TearDown();
-    }
-
     // Sets columns of the newest draw of a database file.
     void setColumns(const QString& file, int issue, const std::map<QString, int>& values)
     {
@@ -194,15 +188,24 @@ TEST_F(ToolsTest, FilterOfACategoryViewLeavesOtherCategoriesAlone)
     EXPECT_EQ(tickedOf(0), std::vector<int>({1, 3, 4}));
 }
 
-TEST_F(ToolsTest, FilterOfAPositionLeavesTheOtherPositionsTicks)
+TEST_F(ToolsTest, PositionToolsWorkOnTheCurrentPosition)
 {
-    for (int p = 1; p <= 6; ++p) addFormulaRows(folder.path(QStringLiteral("formula%1.mdb").arg(p)), {{1, 0, true}, {2, 0, true}});
+    for (int p = 1; p <= 6; ++p)
+        addFormulaRows(folder.path(QStringLiteral("formula%1.mdb").arg(p)),
+                       {{1, 0, true, std::nullopt, QStringLiteral("L1A+%1").arg(p)}, {2, 0, true}});
     frmMain& w = start(BanbenPingwei);
     w.Option4[3]->setChecked(true);
     ASSERT_EQ(m1().intPingWei, 3);
+
+    // The filter leaves the ticks of the other positions alone.
     giveFigures(w, {{1, {40, 1}}, {2, {60, 1}}});
     EXPECT_EQ(filterWith(0, "50", 1, "70"), "过滤后公式剩余1条");
     for (int p = 1; p <= 6; ++p) EXPECT_EQ(tickedOf(p), p == 3 ? std::vector<int>({2}) : std::vector<int>({1, 2})) << p;
+
+    // The steps window reads the formula of the position's own library.
+    w.intGsIdxSel = 1;
+    w.mnuCulate->trigger();
+    EXPECT_EQ(tools::strGongshi, "L1A+3");
 }
 
 TEST_F(ToolsTest, FilterBoxSelectsItsTextOnFocus)
