@@ -3,12 +3,24 @@
 #include <QHash>
 
 #include "app/databases.h"
+#include "app/module1.h"
 #include "platform/ui.h"
 #include "verify/formula_engine.h"
 #include "verify/gongshi_table.h"
 #include "verify/history_cache.h"
 
 namespace calc {
+
+namespace {
+
+bool reportFailure(const QString& error)
+{
+    platform::ui().messageBox(QStringLiteral("当时期数的公式统计没有算出，没有计算。\n\n%1").arg(error),
+                              QStringLiteral("公式计算"), platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
+    return false;
+}
+
+}  // namespace
 
 AsOfThenRun asOfThenStatistics(const verify::History& history, const std::vector<verify::Formula>& formulas,
                                int32_t issue, const verify::Settings& settings)
@@ -63,9 +75,19 @@ bool YansuanTmp(const std::vector<verify::Formula>& formulas, const QString& tex
     } else if (YansuanTmp(app::dbFormula().handle(), formulas, issue, &error)) {
         return true;
     }
-    platform::ui().messageBox(QStringLiteral("当时期数的公式统计没有算出，没有计算。\n\n%1").arg(error),
-                              QStringLiteral("公式计算"), platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
-    return false;
+    return reportFailure(error);
+}
+
+bool YansuanTmp(bool oneCategory, const QString& text3)
+{
+    QString error = QStringLiteral("数据库没有打开。");
+    std::optional<std::vector<verify::Formula>> formulas;
+    if (app::dbFormula().isOpen()) {
+        const std::vector<int> category{app::m1().intZhonglei};
+        formulas = verify::loadFormulas(app::dbFormula().handle(), oneCategory ? &category : nullptr, &error);
+    }
+    if (formulas) return YansuanTmp(*formulas, text3);
+    return reportFailure(error);
 }
 
 }  // namespace calc

@@ -42,4 +42,8 @@ bool YansuanTmp(QSqlDatabase db, const std::vector<verify::Formula>& formulas, s
 // calculates nothing.
 bool YansuanTmp(const std::vector<verify::Formula>& formulas, const QString& text3);
 
+// The same for the formulas a past-issue best-formula calculation ranks: with `oneCategory` the
+// current category's (CalcVerifyBestLei), else every formula of the table (CalcVerifyBestAll).
+bool YansuanTmp(bool oneCategory, const QString& text3);
+
 }  // namespace calc

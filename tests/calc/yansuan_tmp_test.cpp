@@ -10,7 +10,9 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 
+#include "app/databases.h"
 #include "app/lookup.h"
+#include "app/mainwindow_fixture.h"
 #include "app/module1.h"
 #include "calc/yansuan_tmp.h"
 #include "platform/ui.h"
@@ -18,6 +20,7 @@
 #include "verify/gongshi_table.h"
 #include "verify/history_cache.h"
 
+using namespace app;
 using verify::Formula;
 
 namespace {
@@ -247,4 +250,53 @@ TEST_F(YansuanTmpTest, FailedWriteOrNoIssueChangesNothing)
     EXPECT_FALSE(calc::YansuanTmp(kFormulas, QStringLiteral("2020x")));
     ASSERT_EQ(ui.calls().size(), 1);
     EXPECT_TRUE(ui.calls()[0].text.contains(QStringLiteral("2020x")));
+}
+
+// The main window's call on the edition's database: the current category's formulas or all of
+// them; in 平位 the database of the chosen position.
+class YansuanTmpWindowTest : public MainWindowTest {
+protected:
+    std::map<int, QVariant> rates(const QString& file)
+    {
+        platform::Database db;
+        EXPECT_TRUE(db.open(file));
+        std::map<int, QVariant> out;
+        auto q = db.select("SELECT idx, sglGsRatePerTmp FROM Gongshi");
+        while (q && q->next()) out[q->value(0).toInt()] = q->value(1);
+        return out;
+    }
+};
+
+TEST_F(YansuanTmpWindowTest, CategoryOrEveryFormulaOfThePositionsDatabase)
+{
+    for (const Banben b : {BanbenTema, BanbenPingwei}) {
+        SCOPED_TRACE(int(b));
+        const QString file = folder.path(b == BanbenPingwei ? "formula3.mdb" : "formula.mdb");
+        const QString other = folder.path("formula1.mdb");
+        for (const QString& f : {file, other}) {
+            for (int i = 0; i < 4; ++i) addDraw(f, 2020001 + i);
+            addFormulas(f, 4);   // categories 1, 2, 3, 4
+        }
+        start(b);
+        m1().intPingWei = 3;
+        m1().intZhonglei = 2;
+        EXPECT_TRUE(calc::YansuanTmp(true, QStringLiteral("2020004")));
+        std::map<int, QVariant> r = rates(file);
+        EXPECT_TRUE(r[1].isNull() && r[3].isNull() && r[4].isNull());
+        EXPECT_FALSE(r[2].isNull());
+        EXPECT_TRUE(calc::YansuanTmp(false, QStringLiteral("2020004")));
+        r = rates(file);
+        for (int idx = 1; idx <= 4; ++idx) EXPECT_FALSE(r[idx].isNull()) << idx;
+        if (b == BanbenPingwei)
+            for (const auto& [idx, rate] : rates(other)) EXPECT_TRUE(rate.isNull()) << idx;
+        EXPECT_TRUE(ui.calls().isEmpty());
+        window.reset();
+        app::closeDatabases();
+        for (const QString& f : {file, other}) {
+            platform::Database db;
+            ASSERT_TRUE(db.open(f));
+            ASSERT_TRUE(db.exec("DELETE FROM Lishi"));
+            ASSERT_TRUE(db.exec("DELETE FROM Gongshi"));
+        }
+    }
 }
