@@ -80,6 +80,27 @@ void BM_AsOfThen(benchmark::State& state)
         benchmark::Counter(double(formulas.size()), benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// The figures alone, without the write-back: 10,000 formulas as of the issue after the newest
+// draw. Arguments: number of formulas, window.
+void BM_AsOfThenFigures(benchmark::State& state)
+{
+    const fixture::RealHistory* rh = bench::realHistory();
+    if (!rh) {
+        state.SkipWithError("real history not loaded");
+        return;
+    }
+    bench::prepareState(int(state.range(1)));
+    const int32_t issue = issueOf(0, rh->history);
+    const std::vector<verify::Formula> formulas = bench::generatedFormulas(int(state.range(0)));
+    const verify::Settings settings = verify::Settings::fromModule1();
+    for (auto _ : state) {
+        calc::AsOfThenRun run = calc::asOfThenStatistics(rh->history, formulas, issue, settings);
+        benchmark::DoNotOptimize(run);
+    }
+    state.counters["formulas_per_second"] =
+        benchmark::Counter(double(formulas.size()), benchmark::Counter::kIsIterationInvariantRate);
+}
+
 // How many formulas of the subset the two ways scored alike, per issue and window.
 std::map<std::string, std::pair<int, int>> agreement;
 
@@ -148,6 +169,7 @@ BENCHMARK(BM_AsOfThen)
     ->ArgsProduct({{1000, 10000}, {0, kPastIssue}, {0, 300}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(BM_AsOfThenFigures)->Args({10000, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AsOfThenDatabaseWay)
     ->ArgsProduct({{0, kPastIssue}, {0, 300}})
     ->Unit(benchmark::kMillisecond)
@@ -190,5 +212,9 @@ int main(int argc, char** argv)
             std::printf("\n");
         }
     }
+    const double figures = rate("BM_AsOfThenFigures/10000/0/real_time");
+    if (figures > 0)
+        std::printf("  figures alone, 10,000 formulas as of newest+1, all draws: %.0f/s (%.3f s)\n", figures,
+                    10000.0 / figures);
     return 0;
 }
