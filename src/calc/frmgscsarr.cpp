@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -157,6 +158,17 @@ bool frmGsCsArr::eventFilter(QObject* watched, QEvent* event)
                            k->key() == Qt::Key_Enter;
         const bool digit = k->text().size() == 1 && k->text()[0] >= u'0' && k->text()[0] <= u'9';
         if (types && !digit) return true;
+    }
+    if (watched == Text1 && event->type() == QEvent::InputMethod) {
+        // Text composed by an input method: its digits only, as if typed one by one.
+        const auto* im = static_cast<QInputMethodEvent*>(event);
+        QString digits;
+        for (QChar c : im->commitString())
+            if (c >= u'0' && c <= u'9') digits += c;
+        if (digits != im->commitString()) {
+            if (!digits.isEmpty()) Text1->insert(digits);
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

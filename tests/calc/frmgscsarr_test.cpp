@@ -2,6 +2,8 @@
 // writes, closing without storing, and the keep-limit box's typing rules per edition.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -158,6 +160,12 @@ TEST_F(SortDialogTest, SpecialNumberEditionTypesDigitsOnly)
         QTest::keyClick(f.Text1, Qt::Key_Home);
         QTest::keyClick(f.Text1, Qt::Key_Delete);   // Delete types nothing and still works
         EXPECT_EQ(f.Text1->text(), QStringLiteral("2"));
+        // Text from an input method keeps its digits only.
+        QInputMethodEvent composed(QString(), {});
+        composed.setCommitString(QStringLiteral("五3a"));
+        QApplication::sendEvent(f.Text1, &composed);
+        EXPECT_EQ(f.Text1->text(), QStringLiteral("32"));
+        f.Text1->setText(QStringLiteral("2"));
         f.Command1->click();
     }));
     EXPECT_EQ(app::m1().intBaoliu, 2);
