@@ -1,6 +1,9 @@
 #include "calc/sort_clause.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStringList>
+#include <QVariant>
 
 #include "app/module1.h"
 
@@ -27,6 +30,40 @@ std::optional<QString> sortClause(bool tmp)
 {
     const app::Module1& m = app::m1();
     return sortClause(m.strPaixu, m.bolPaixuDesc, tmp);
+}
+
+std::optional<std::vector<verify::Formula>> bestFormulaOrder(QSqlDatabase db, std::optional<int> category, bool tmp,
+                                                             QString* error)
+{
+    const std::optional<QString> clause = sortClause(tmp);
+    if (!clause) {
+        if (error) *error = QStringLiteral("no sort keys");
+        return std::nullopt;
+    }
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    const QString sql = QStringLiteral("SELECT idx, MaType, bolKill, gongshi FROM Gongshi ") +
+                        (category ? QStringLiteral("WHERE MaType = ? ") : QString()) + QStringLiteral("ORDER BY ") +
+                        *clause;
+    if (!q.prepare(sql)) {
+        if (error) *error = q.lastError().text();
+        return std::nullopt;
+    }
+    if (category) q.addBindValue(*category);
+    if (!q.exec()) {
+        if (error) *error = q.lastError().text();
+        return std::nullopt;
+    }
+    std::vector<verify::Formula> out;
+    while (q.next()) {
+        verify::Formula f;
+        f.idx = q.value(0).toInt();
+        f.maType = q.value(1).isNull() ? verify::kNullCategory : q.value(1).toInt();
+        if (!q.value(2).isNull()) f.bolKill = q.value(2).toLongLong() != 0;
+        f.gongshi = q.value(3).toString();
+        out.push_back(std::move(f));
+    }
+    return out;
 }
 
 }  // namespace calc

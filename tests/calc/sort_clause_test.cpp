@@ -62,6 +62,30 @@ TEST(SortClause, OrdersRowsOfTheFormulaTable)
         ASSERT_TRUE(clause);
         ASSERT_TRUE(q.exec(QStringLiteral("SELECT idx FROM Gongshi ORDER BY ") + *clause));
         while (q.next()) order.push_back(q.value(0).toInt());
+
+        // The formula list in that order, of one category or of all (odd idx: category 1).
+        ASSERT_TRUE(q.exec("ALTER TABLE Gongshi ADD COLUMN MaType INTEGER"));
+        ASSERT_TRUE(q.exec("ALTER TABLE Gongshi ADD COLUMN bolKill INTEGER"));
+        ASSERT_TRUE(q.exec("UPDATE Gongshi SET MaType = idx % 2, bolKill = -1"));
+        app::resetModule1(app::BanbenTema);
+        EXPECT_FALSE(calc::bestFormulaOrder(db, std::nullopt, false));   // before the first OK
+        app::m1().strPaixu = {QStringLiteral("sglGsRatePer"), QStringLiteral("intGsErrConPer"),
+                              QStringLiteral("intGsTrueLstPer")};
+        app::m1().bolPaixuDesc = {true, false, true};
+        const auto all = calc::bestFormulaOrder(db, std::nullopt, false);
+        const auto odd = calc::bestFormulaOrder(db, 1, false);
+        ASSERT_TRUE(all && odd);
+        std::vector<int> allIdx, oddIdx;
+        for (const verify::Formula& f : *all) allIdx.push_back(f.idx);
+        for (const verify::Formula& f : *odd) oddIdx.push_back(f.idx);
+        EXPECT_EQ(allIdx, (std::vector<int>{5, 6, 8, 3, 1, 2, 7, 4}));
+        EXPECT_EQ(oddIdx, (std::vector<int>{5, 3, 1, 7}));
+        EXPECT_EQ((*odd)[0].gongshi, QStringLiteral("L3A"));
+        EXPECT_TRUE((*odd)[0].bolKill && *(*odd)[0].bolKill);
+        // The as-of-then columns are not in this table: the query fails and says so.
+        QString error;
+        EXPECT_FALSE(calc::bestFormulaOrder(db, std::nullopt, true, &error));
+        EXPECT_FALSE(error.isEmpty());
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("sort"));
