@@ -83,6 +83,8 @@ std::optional<int> slotOfNum(int maType, int num, int16_t dsIni);
 // 大小双 0..3 "小双" "小单" "大双" "大单"; 半头 (num Mod 10) \ 2, "头", "双" / "单" by num Mod 2.
 // None for a value the rule cannot name (a 生肖 value that no sign has, a 半波 / 波色 / 五行 /
 // 大小双 value outside its list, a category outside 0..15). Reads intSx of m.
+// The result window names a row by its value number (valueName(t, slotNum(t, s, intDsIni))); the
+// per-category breakdown, which numbers 段数 rows 0..6 whatever the base, by the slot itself.
 std::optional<QString> valueName(int maType, int num, const app::Module1& m);
 
 // The recent-draw comparison: the stored value of attribute categoryEntry(maType).attribute

@@ -47,6 +47,7 @@ protected:
         m.intXxlbRows = 99;
         m.intJsZhonglei = 12;
     }
+    void expectNoRunWithout(const char* table);
 };
 
 TEST_F(TickedLeiTest, NextDrawTalliesTheTickedFormulasAndRewritesTheirRows)
@@ -173,3 +174,23 @@ TEST_F(TickedLeiTest, PositionEditionTicksAndReadsThePositionsOwnFormulas)
     EXPECT_EQ(m.intLeiErrcount[7], 1);
     EXPECT_EQ(column(*w.MSFlexGrid2, 4), QStringList({"7"}));
 }
+
+// A table that cannot be read: a message, and nothing computed or changed.
+void TickedLeiTest::expectNoRunWithout(const char* table)
+{
+    frmMain& w = startFixture();
+    {
+        platform::Database db;
+        ASSERT_TRUE(db.open(folder.path(dbFile(BanbenTema))));
+        ASSERT_TRUE(db.exec(QStringLiteral("DROP TABLE %1").arg(QLatin1String(table))));
+    }
+    presetResults();
+    ui.answerButton(platform::MsgResult::Ok);
+    w.CalcNextTickedLei();
+    EXPECT_EQ(ui.calls(platform::ScriptedUi::Kind::MessageBox).size(), 1);
+    EXPECT_EQ(m1().intLeiETrrcount[0], -7);
+    EXPECT_EQ(m1().intXxlbRows, 99);
+}
+
+TEST_F(TickedLeiTest, UnreadableLibraryRunsNothing) { expectNoRunWithout("Gongshi"); }
+TEST_F(TickedLeiTest, UnreadableHistoryRunsNothing) { expectNoRunWithout("Lishi"); }
