@@ -60,17 +60,6 @@ TEST_P(SearchWindow, ShowsTheLoadAndFitsTheScreen)
     EXPECT_EQ(w.Command3->toolTip(), "保留软件现有公式然后将所有合格公式追加到软件数据库。");
     EXPECT_EQ(w.state().intCsLeiCount, 14);
 
-    // a click on a tick box stores the seventeen ticks
-    w.Check2[0]->click();
-    EXPECT_EQ(platform::readSetting(appName, "GSCSck2", "0", "?"), "0");
-    EXPECT_EQ(w.state().intCsLeiCount, 13);
-    // the scroll bar drives the element count
-    w.HScroll1->setValue(30);
-    EXPECT_EQ(w.Text2->text(), "30");
-    EXPECT_EQ(w.state().intYuanshu, 30);
-    w.Command1->click();
-    EXPECT_TRUE(w.engine().isRunning(Activity::FreeSearch));
-
     // pictures at both screen sizes; the window fits the smaller one
     const QSize hint = w.sizeHint();
     EXPECT_LE(hint.width(), 1366);
@@ -82,6 +71,17 @@ TEST_P(SearchWindow, ShowsTheLoadAndFitsTheScreen)
         w.grab().toImage().save(
             QDir::temp().filePath(QStringLiteral("gsgl-%1-%2.png").arg(app::edition(b).program).arg(screen.width())));
     }
+    // a click on a tick box stores the seventeen ticks
+    w.Check2[0]->click();
+    EXPECT_EQ(platform::readSetting(appName, "GSCSck2", "0", "?"), "0");
+    EXPECT_EQ(w.state().intCsLeiCount, 13);
+    // the scroll bar drives the element count
+    w.HScroll1->setValue(30);
+    EXPECT_EQ(w.Text2->text(), "30");
+    EXPECT_EQ(w.state().intYuanshu, 30);
+    w.Command1->click();
+    EXPECT_TRUE(w.engine().isRunning(Activity::FreeSearch));
+
     w.close();
     EXPECT_FALSE(w.engine().isRunning(Activity::FreeSearch));
     for (int i = 0; i <= 16; ++i) platform::writeSetting(appName, "GSCSck2", QString::number(i), "1");
