@@ -57,6 +57,15 @@ const char16_t* const kStatisticNames[5] = {u"正确率", u"最大连错", u"最
 
 QString shaSheng(bool kill) { return kill ? QStringLiteral("杀") : QStringLiteral("生"); }
 
+// Tells the user that the settings store refused a write (nothing is reported as stored).
+bool reportStore(bool ok, const QString& title)
+{
+    if (!ok)
+        platform::ui().messageBox(QStringLiteral("设置未能写入设置文件，请检查设置文件是否可写。"), title,
+                                  platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
+    return ok;
+}
+
 }  // namespace
 
 SearchState& gsglState()
@@ -214,8 +223,10 @@ void GsglLogic::check2MouseUp()
     for (int i = 0; i < 16; ++i)
         if (c_.check2[static_cast<size_t>(i)] == 1) s_.intCsLei[static_cast<size_t>(++s_.intCsLeiCount)] = static_cast<int16_t>(i);
     s_.bolCsQihao = c_.check2[16] == 1;
+    bool ok = true;
     for (int i = 0; i <= 16; ++i)
-        settings_.write(QStringLiteral("GSCSck2"), QString::number(i), QString::number(c_.check2[static_cast<size_t>(i)]));
+        ok = settings_.write(QStringLiteral("GSCSck2"), QString::number(i), QString::number(c_.check2[static_cast<size_t>(i)])) && ok;
+    reportStore(ok, QStringLiteral("公式组成参数类别选择"));
 }
 
 void GsglLogic::command1()
@@ -250,19 +261,22 @@ bool GsglLogic::command8()
     }
     const int half = killIndex(s_.bolSsKill);
     const QString section = QString::number(s_.intDqZhonglei);
+    bool ok = true;
     for (int j = 0; j < 10; ++j) {
         const QString& t = c_.text1[static_cast<size_t>(j)];
         s_.sglGsFanwei[s_.intDqZhonglei][j][half] = platform::vb::csng(t).value_or(0);
-        settings_.write(section, QString::number(j + 10 * half), numberText(platform::vb::val(t)));
+        ok = settings_.write(section, QString::number(j + 10 * half), numberText(platform::vb::val(t))) && ok;
     }
-    settings_.write(section, QStringLiteral("text2"), numberText(platform::vb::val(c_.text2)));
-    return true;
+    ok = settings_.write(section, QStringLiteral("text2"), numberText(platform::vb::val(c_.text2))) && ok;
+    return reportStore(ok, QStringLiteral("保存当前种类参数设置"));
 }
 
 void GsglLogic::command9()
 {
+    bool ok = true;
     for (int i = 0; i < 16; ++i)
-        settings_.write(QStringLiteral("SSSZ"), QString::number(i), numberText(platform::vb::val(c_.text5[static_cast<size_t>(i)])));
+        ok = settings_.write(QStringLiteral("SSSZ"), QString::number(i), numberText(platform::vb::val(c_.text5[static_cast<size_t>(i)]))) && ok;
+    reportStore(ok, QStringLiteral("保存设置"));
 }
 
 void GsglLogic::command10()

@@ -51,7 +51,7 @@ public:
     void command1();   // 开始搜索(&F)
     void command2();   // 暂停搜索(&E)
     // 保存当前种类参数设置: false (nothing stored, the user told which box) when a bound box is
-    // not a number as a whole.
+    // not a number as a whole, or when the settings store refused the write (the user is told).
     bool command8();
     void command9();   // 保存设置
     void command10();  // 调用设置

@@ -94,6 +94,19 @@ TEST(SearchHandlers, StoringBoundsWithABoxThatIsNotANumberStoresNothing)
     }
 }
 
+TEST(SearchHandlers, AStoreThatCannotBeWrittenIsReported)
+{
+    Window w;
+    auto l = w.loaded();
+    w.settings.refuse = true;
+    for (int i = 0; i < 3; ++i) w.lib.ui.answerButton(MsgResult::Ok);
+    EXPECT_FALSE(l.command8());
+    l.command9();
+    l.check2MouseUp();
+    EXPECT_EQ(w.lib.ui.calls().size(), 3);
+    EXPECT_TRUE(w.lib.ui.problems().isEmpty());
+}
+
 TEST(SearchHandlers, PlanIsStoredAndRecalledWithItsTotal)
 {
     Window w;

@@ -19,12 +19,14 @@ public:
     }
     bool write(const QString& section, const QString& key, const QString& value) override
     {
+        if (refuse) return false;
         values[section + u'/' + key] = value;
         ++writes;
         return true;
     }
     QMap<QString, QString> values;
     int writes = 0;
+    bool refuse = false;   // a store that cannot be written
 };
 
 class ScriptedEngine : public search::SearchEngine {
