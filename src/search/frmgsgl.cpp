@@ -137,7 +137,7 @@ frmGSGL::frmGSGL(QWidget* parent)
     showControls();
 }
 
-frmGSGL::~frmGSGL() = default;
+frmGSGL::~frmGSGL() { stopActivities(); }
 
 frmGSGL* frmGSGL::instance()
 {
@@ -503,10 +503,22 @@ void frmGSGL::showControls()
     showing_ = false;
 }
 
+void frmGSGL::stopActivities()
+{
+    for (Activity a : {Activity::FreeSearch, Activity::PlanSearch, Activity::Tuning})
+        if (engine_->isRunning(a)) engine_->setRunning(a, false);
+}
+
 void frmGSGL::closeEvent(QCloseEvent* event)
 {
-    for (Activity a : {Activity::FreeSearch, Activity::PlanSearch, Activity::Tuning}) engine_->setRunning(a, false);
+    stopActivities();
     QDialog::closeEvent(event);
+}
+
+void frmGSGL::done(int result)
+{
+    stopActivities();
+    QDialog::done(result);
 }
 
 }  // namespace search

@@ -87,6 +87,9 @@ public:
     QPushButton* Command7 = nullptr;
     QCheckBox* chkAutApd = nullptr;
 
+    // Closing the window (close box, Escape) stops every activity of the engine.
+    void done(int result) override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -97,6 +100,7 @@ private:
     QGroupBox* buildLeft();
     QWidget* buildMiddle();
     QGroupBox* buildPlan();
+    void stopActivities();
 
     SearchState& state_;
     SearchControls controls_;

@@ -84,6 +84,9 @@ TEST_P(SearchWindow, ShowsTheLoadAndFitsTheScreen)
 
     w.close();
     EXPECT_FALSE(w.engine().isRunning(Activity::FreeSearch));
+    w.Command11->click();
+    w.reject();   // Escape
+    EXPECT_FALSE(w.engine().isRunning(Activity::Tuning));
     for (int i = 0; i <= 16; ++i) platform::writeSetting(appName, "GSCSck2", QString::number(i), "1");
 }
 
