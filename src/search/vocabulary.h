@@ -67,8 +67,9 @@ struct Composed {
     QString gongshi;     // L3B+PH+L7A+5
     QString gongshiCN;   // [L特码类]平3肖+平合数+特码+5
 };
-// categoryWord: caption of the chosen category button (formulas::categoryCaption); shaSheng:
-// strShaSheng. bolYearNow: the YEAR setting in force while composing.
+// categoryWord: the caption of the chosen category button Option1, which is the category word
+// of formula texts: formulas::categoryCaption(app::m1().intBanben, chosen button). shaSheng:
+// strShaSheng. bolYearNow: the YEAR setting in force while composing (app::m1().bolYear).
 Composed compose(const std::vector<Term>& terms, int endConstant, Order order, TextForm form,
                  const QString& categoryWord, const QString& shaSheng,
                  const std::array<QString, kDrawLevelEntries>& strQhCanshu,
