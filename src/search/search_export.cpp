@@ -60,7 +60,10 @@ QString exportFoundFormulas(const QStringList& list1)
                                   platform::MsgIcon::Exclamation);
         return {};
     }
-    formulas::DakaiJishiben(path);
+    if (!formulas::DakaiJishiben(path))
+        platform::ui().messageBox(QStringLiteral("公式已导出到“%1”，但无法打开文本编辑器。").arg(QDir::toNativeSeparators(path)),
+                                  QStringLiteral("公式中文导出"), platform::MsgButtons::OkOnly,
+                                  platform::MsgIcon::Exclamation);
     return path;
 }
 

@@ -16,7 +16,8 @@ QString SousuoWenjian();
 QStringList searchExportLines(const QStringList& list1);
 
 // Writes the file (replacing one of that name) and opens it in the text editor. A failed write
-// is reported and the editor is not started. Returns the path written, or an empty text.
+// is reported and the editor is not started; an editor that cannot be started is reported (the
+// file is complete). Returns the path written, or an empty text.
 QString exportFoundFormulas(const QStringList& list1);
 
 }  // namespace search
