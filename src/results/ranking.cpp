@@ -1,0 +1,261 @@
+#include "results/ranking.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "app/module1.h"
+#include "platform/db.h"
+#include "platform/vb.h"
+#include "verify/history.h"
+
+namespace results {
+
+namespace {
+
+const char* const kNumberColumns[kNumberFields] = {"num", "ETrrcount", "Errcount", "Trrcount", "ETrrcountPer",
+                                                   "ErrcountPer", "TrrcountPer", "KJ", "ETrrKJ"};
+const char* const kValueColumns[kValueFields] = {"num", "ETrrcount", "Errcount", "Trrcount", "KJ", "ETrrKJ"};
+
+std::optional<double> number(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) return std::nullopt;
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return d;
+}
+
+// A zodiac value of 牛, 马, 羊, 鸡, 狗 or 猪: the domestic group of 畜兽.
+bool domestic(int32_t value, const app::Module1& m)
+{
+    for (int k : {1, 6, 7, 9, 10, 11})
+        if (m.intSx[size_t(k)] == value) return true;
+    return false;
+}
+
+}  // namespace
+
+void sortRows(std::vector<RankRow>& rows, int p, bool descending)
+{
+    const size_t i = size_t(p - 1);
+    std::stable_sort(rows.begin(), rows.end(), [&](const RankRow& a, const RankRow& b) {
+        const std::optional<double>& x = a.fields[i];
+        const std::optional<double>& y = b.fields[i];
+        if (x != y) {
+            // An empty field is the smallest value.
+            const bool less = !x ? true : (!y ? false : *x < *y);
+            return descending ? !less : less;
+        }
+        return a.num < b.num;
+    });
+}
+
+int keyOfColumn(int c, int verdictColumn)
+{
+    if (c >= 1 && c < verdictColumn) return c;
+    if (c > verdictColumn) return c - 1;
+    return 0;
+}
+
+std::vector<StatRow> statistics(const std::vector<RankRow>& rows)
+{
+    std::map<int, StatRow> byCount;
+    for (const RankRow& r : rows) {
+        StatRow& s = byCount[r.etrr()];
+        s.count = r.etrr();
+        ++s.rows;
+        s.names << r.name;
+    }
+    std::vector<StatRow> out;
+    for (auto& [count, s] : byCount) out.push_back(std::move(s));
+    return out;
+}
+
+QString statNumber(int n) { return QStringLiteral("%1 ").arg(n, 2, 10, QLatin1Char('0')); }
+
+// ---- Errarr ----
+
+std::optional<QString> writeNumberTallies(platform::Database& db, const app::Module1& m)
+{
+    platform::Transaction t(db);
+    if (!t.active()) return db.lastError();
+    QString error;
+    if (!readNumberRows(db, &error)) return error;
+    for (int n = 1; n <= 49; ++n) {
+        const size_t i = size_t(n);
+        if (!db.exec("UPDATE Errarr SET ETrrcount = ?, Errcount = ?, Trrcount = ?, ETrrcountPer = ?, "
+                     "ErrcountPer = ?, TrrcountPer = ? WHERE num = ?",
+                     {m.intETrrcount[i], m.intErrcount[i], m.intTrrcount[i], m.lngETrrcountPer[i], m.lngErrcountPer[i],
+                      m.lngTrrcountPer[i], n}))
+            return db.lastError();
+    }
+    if (!t.commit()) return db.lastError();
+    return std::nullopt;
+}
+
+std::optional<std::vector<RankRow>> readNumberRows(platform::Database& db, QString* error)
+{
+    auto q = db.select(QStringLiteral("SELECT num, ETrrcount, Errcount, Trrcount, ETrrcountPer, ErrcountPer, "
+                                      "TrrcountPer, KJ, ETrrKJ FROM Errarr"));
+    if (!q) {
+        if (error) *error = db.lastError();
+        return std::nullopt;
+    }
+    std::vector<RankRow> rows;
+    std::array<bool, 50> seen{};
+    while (q->next()) {
+        RankRow r;
+        for (int c = 0; c < kNumberFields; ++c) r.fields.push_back(number(q->value(c)));
+        const std::optional<double> num = r.fields[0];
+        if (!num || *num != std::floor(*num) || *num < 1 || *num > 49 || seen[size_t(*num)]) {
+            if (error) *error = QStringLiteral("表Errarr的号码列num须恰好为1至49各一行");
+            return std::nullopt;
+        }
+        r.num = int(*num);
+        seen[size_t(r.num)] = true;
+        r.name = QString::number(r.num);
+        rows.push_back(std::move(r));
+    }
+    if (rows.size() != 49) {
+        if (error) *error = QStringLiteral("表Errarr的号码列num须恰好为1至49各一行");
+        return std::nullopt;
+    }
+    return rows;
+}
+
+// ---- ErrarrLei ----
+
+std::optional<QString> writeValueTallies(platform::Database& db, const std::vector<ValueSlot>& shown,
+                                         const std::array<int16_t, 50>& etrr, const std::array<int16_t, 50>& err,
+                                         const std::array<int16_t, 50>& trr)
+{
+    platform::Transaction t(db);
+    if (!t.active()) return db.lastError();
+    if (!db.exec(QStringLiteral("DELETE FROM ErrarrLei"))) return db.lastError();
+    for (const ValueSlot& s : shown) {
+        const size_t i = size_t(s.tallyIndex);
+        if (i >= 50) continue;
+        if (!db.exec("INSERT INTO ErrarrLei (num, ETrrcount, Errcount, Trrcount) VALUES (?, ?, ?, ?)",
+                     {s.num, etrr[i], err[i], trr[i]}))
+            return db.lastError();
+    }
+    if (!t.commit()) return db.lastError();
+    return std::nullopt;
+}
+
+std::optional<std::vector<RankRow>> readValueRows(platform::Database& db, const QString& orderBy,
+                                                  const std::function<QString(int num)>& nameOf, QString* error)
+{
+    auto q = db.select(QStringLiteral("SELECT num, ETrrcount, Errcount, Trrcount, KJ, ETrrKJ FROM ErrarrLei ORDER BY %1, num")
+                           .arg(orderBy));
+    if (!q) {
+        if (error) *error = db.lastError();
+        return std::nullopt;
+    }
+    std::vector<RankRow> rows;
+    while (q->next()) {
+        RankRow r;
+        for (int c = 0; c < kValueFields; ++c) r.fields.push_back(number(q->value(c)));
+        r.num = int(r.fields[0].value_or(0));
+        r.name = nameOf(r.num);
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+// ---- recent-draw comparison ----
+
+std::optional<int64_t> drawCount(const QString& text)
+{
+    const double n = platform::vb::val(text);
+    if (!std::isfinite(n) || n < 1 || n != std::floor(n)) return std::nullopt;
+    return n > 9e18 ? INT64_MAX : int64_t(n);
+}
+
+std::array<int16_t, 50> countRecent(const verify::History& h, int64_t n, Balls balls, char letter, bool chushou,
+                                    const app::Module1& m)
+{
+    std::array<int16_t, 50> counts{};
+    const int rows = h.rowCount();
+    const int first = n >= rows ? 0 : rows - int(n);
+    const int from = balls == Balls::Special ? 7 : 1;
+    const int to = balls == Balls::Regular ? 6 : 7;
+    auto add = [&](int32_t v) {
+        if (v < 0 || v > 49) return;
+        if (counts[size_t(v)] < 32767) ++counts[size_t(v)];
+    };
+    for (int ball = from; ball <= to; ++ball) {
+        const int32_t* col = h.ints(verify::attributeColumn(ball, chushou ? 'B' : letter));
+        for (int r = first; r < rows; ++r) {
+            const int32_t v = col[r];
+            if (chushou)
+                add(v != verify::kNullInt && domestic(v, m) ? 0 : 1);
+            else if (v != verify::kNullInt)
+                add(v);
+        }
+    }
+    return counts;
+}
+
+char comparisonLetter(int cat)
+{
+    static const char letters[16] = {'A', 'B', 'E', 'F', 'G', 'K', 'L', 'B', 'P', 'H', 'M', 'C', 'D', 'I', 'N', 'Q'};
+    return cat >= 0 && cat < 16 ? letters[cat] : 0;
+}
+
+int comparisonCounter(int cat, int num, const app::Module1& m)
+{
+    auto inRange = [](int v) { return v >= 0 && v <= 49 ? v : -1; };
+    switch (cat) {
+    case 1:   // 生肖: the sign whose value Mod 12 is num
+        for (int k = 0; k < 12; ++k)
+            if (platform::vb::mod(m.intSx[size_t(k)], 12) == num) return inRange(m.intSx[size_t(k)]);
+        return -1;
+    case 5:
+    case 6:   // 码单双, 合单双: num 0 is the value stored for even
+        if (num != 0 && num != 1) return -1;
+        return m.bolDasSetup ? 1 - num : num;
+    case 7:
+    case 10:  // 畜兽 (counter by group), 大小
+        return num == 0 || num == 1 ? num : -1;
+    case 8: {  // 半波: 2 × colour value + parity
+        if (num < 0 || num > 5) return -1;
+        const int16_t colour[3] = {m.intBsHong, m.intBsLan, m.intBsLv};
+        return inRange(2 * colour[num / 2] + num % 2);
+    }
+    case 11: {  // 波色
+        if (num < 1 || num > 3) return -1;
+        const int16_t colour[3] = {m.intBsHong, m.intBsLan, m.intBsLv};
+        return inRange(colour[num - 1]);
+    }
+    case 12: {  // 五行
+        if (num < 1 || num > 5) return -1;
+        const int16_t element[5] = {m.intWxJin, m.intWxMu, m.intWxShui, m.intWxHuo, m.intWxTu};
+        return inRange(element[num - 1]);
+    }
+    case 0: case 2: case 3: case 4: case 9: case 13: case 14: case 15:
+        return inRange(num);
+    default:
+        return -1;
+    }
+}
+
+std::optional<QString> writeComparison(platform::Database& db, const QString& table, const std::vector<KjWrite>& rows)
+{
+    platform::Transaction t(db);
+    if (!t.active()) return db.lastError();
+    for (const KjWrite& w : rows) {
+        const bool ok = w.etrrKj ? db.exec(QStringLiteral("UPDATE [%1] SET KJ = ?, ETrrKJ = ? WHERE num = ?").arg(table),
+                                           {w.kj, *w.etrrKj, w.num})
+                                 : db.exec(QStringLiteral("UPDATE [%1] SET KJ = ? WHERE num = ?").arg(table), {w.kj, w.num});
+        if (!ok) return db.lastError();
+    }
+    if (!t.commit()) return db.lastError();
+    return std::nullopt;
+}
+
+}  // namespace results
