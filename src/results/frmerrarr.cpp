@@ -81,7 +81,9 @@ frmErrarr::frmErrarr(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmErrarr"));
     setWindowTitle(QStringLiteral("杀留值排序(鼠标双击列表反向排序)"));
     setFont(app::songti(10.5));
-    setFixedSize(18630 / 15, 10650 / 15);
+    // The designed 18570 x 10650 twips include the caption and borders; the client area holds the
+    // frames (the statistics frame reaches 18615).
+    setFixedSize(18630 / 15, 10275 / 15);
 
     const app::Banben b = app::m1().intBanben;
     const bool tema = b == app::BanbenTema;

@@ -39,13 +39,14 @@ ComparisonFrame makeComparisonFrame(QWidget* parent, int left, int top)
     f.Frame2_3 = new QGroupBox(QStringLiteral("检索类型"), f.Frame4);
     f.Frame2_3->setObjectName(QStringLiteral("Frame2_3"));
     f.Frame2_3->setFont(app::songti(9));
-    placeTwips(f.Frame2_3, 0, 120, 975, 1095);
+    // Below the caption of Frame4, which a Qt frame draws taller than the designed 120 twips.
+    placeTwips(f.Frame2_3, 0, 240, 975, 975);
     const char* const captions[3] = {"特码", "平码", "平特"};
     for (int i = 0; i < 3; ++i) {
         auto* o = new QRadioButton(QString::fromUtf8(captions[i]), f.Frame2_3);
         o->setObjectName(QStringLiteral("Option6_%1").arg(i));
         o->setFont(app::songti(9));
-        placeTwips(o, 120, 240 + 240 * i, 735, 255);
+        placeTwips(o, 120, 240 + 230 * i, 735, 255);
         f.Option6[size_t(i)] = o;
     }
     f.Option6[0]->setChecked(true);

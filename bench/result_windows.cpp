@@ -1,0 +1,89 @@
+// The ranking windows on the real draw history (4,288 draws): the number window's FormActivate
+// (tallies into Errarr, ranking, statistics and the per-category breakdown of 10,000 ticked
+// generated formulas), a re-sort, and the fill of one ranking grid. Prints the median of several
+// runs of each.
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "app/databases.h"
+#include "app/module1.h"
+#include "platform/flexgrid.h"
+#include "platform/paths.h"
+#include "results/frmerrarr.h"
+#include "results/ranking.h"
+#include "results/ranking_view.h"
+#include "verify/real_history.h"
+
+namespace {
+
+// Median milliseconds of `runs` calls.
+double medianMs(int runs, const std::function<void()>& f)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+void randomTallies()
+{
+    app::Module1& m = app::m1();
+    for (int n = 1; n <= 49; ++n) {
+        m.intErrcount[size_t(n)] = int16_t((n * 37) % 101);
+        m.intTrrcount[size_t(n)] = int16_t((n * 53) % 89);
+        m.intETrrcount[size_t(n)] = int16_t(m.intErrcount[size_t(n)] + m.intTrrcount[size_t(n)]);
+        m.lngErrcountPer[size_t(n)] = m.intErrcount[size_t(n)] * 7;
+        m.lngTrrcountPer[size_t(n)] = m.intTrrcount[size_t(n)] * 5;
+        m.lngETrrcountPer[size_t(n)] = m.lngErrcountPer[size_t(n)] + m.lngTrrcountPer[size_t(n)];
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QString why;
+    const std::unique_ptr<fixture::RealHistory> rh = fixture::loadRealHistory(app::BanbenTema, &why);
+    if (!rh) {
+        std::printf("real history not loaded: %s\n", qPrintable(why));
+        return 0;
+    }
+    platform::setProgramFolder(rh->dir.path());
+    app::openDatabases();
+    std::printf("history: %d draws\n", rh->history.rowCount());
+
+    randomTallies();
+    results::frmErrarr w;
+    const double activate = medianMs(15, [&] { w.FormActivate(); });
+    std::printf("FormActivate (Errarr written and read, ranking and statistics filled): %.2f ms\n", activate);
+
+    const double resort = medianMs(15, [&] {
+        w.MSFlexGrid1->setCol(3);
+        w.MSFlexGrid1_DblClick();
+    });
+    std::printf("re-sort of the number ranking: %.2f ms\n", resort);
+
+    const std::vector<results::RankRow> rows = w.shownRows();
+    platform::FlexGrid grid;
+    grid.setCols(9);
+    const QStringList headings(9, QStringLiteral("h"));
+    const double fill = medianMs(15, [&] {
+        results::fillRankingGrid(grid, rows, headings, {600, 600, 1000, 1000, 1000, 1000, 1000, 1000, 800}, 8);
+    });
+    std::printf("fill of a 49-row ranking grid: %.2f ms\n", fill);
+
+    app::closeDatabases();
+    return 0;
+}
