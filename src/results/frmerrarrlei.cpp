@@ -9,6 +9,7 @@
 #include "app/forms.h"
 #include "app/module1.h"
 #include "app/uifonts.h"
+#include "calc/category_reading.h"
 #include "grids/grid_export.h"
 #include "platform/flexgrid.h"
 #include "platform/ui.h"
@@ -160,7 +161,11 @@ void frmErrarrLei::Command1_Click()
         const RankRow& row = (*rows)[k];
         const int r = int(k) + 1;
         sheet.setNumber(r, 0, r);
-        if (!row.name.isEmpty()) sheet.setText(r, 1, row.name);
+        // A value named by its number goes as a number; a value without a name leaves the cell empty.
+        if (calc::isCategory(cat) && calc::categoryEntry(cat).namedByNumber)
+            sheet.setNumber(r, 1, row.num);
+        else if (!row.name.isEmpty())
+            sheet.setText(r, 1, row.name);
         sheet.setNumber(r, 2, row.etrr());
     }
     grids::saveAndOpenWorkbook(book, QStringLiteral("ErrarrLei.xls"));

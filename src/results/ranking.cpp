@@ -8,6 +8,7 @@
 #include <map>
 
 #include "app/module1.h"
+#include "calc/category_reading.h"
 #include "platform/db.h"
 #include "platform/vb.h"
 #include "verify/history.h"
@@ -27,14 +28,6 @@ std::optional<double> number(const QVariant& v)
     const double d = v.toDouble(&ok);
     if (!ok) return std::nullopt;
     return d;
-}
-
-// A zodiac value of 牛, 马, 羊, 鸡, 狗 or 猪: the domestic group of 畜兽.
-bool domestic(int32_t value, const app::Module1& m)
-{
-    for (int k : {1, 6, 7, 9, 10, 11})
-        if (m.intSx[size_t(k)] == value) return true;
-    return false;
 }
 
 }  // namespace
@@ -193,7 +186,7 @@ std::array<int16_t, 50> countRecent(const verify::History& h, int64_t n, Balls b
         for (int r = first; r < rows; ++r) {
             const int32_t v = col[r];
             if (chushou)
-                add(v != verify::kNullInt && domestic(v, m) ? 0 : 1);
+                add(v != verify::kNullInt && calc::countsAsDomestic(v, m) ? 0 : 1);
             else if (v != verify::kNullInt)
                 add(v);
         }
@@ -201,47 +194,14 @@ std::array<int16_t, 50> countRecent(const verify::History& h, int64_t n, Balls b
     return counts;
 }
 
-char comparisonLetter(int cat)
-{
-    static const char letters[16] = {'A', 'B', 'E', 'F', 'G', 'K', 'L', 'B', 'P', 'H', 'M', 'C', 'D', 'I', 'N', 'Q'};
-    return cat >= 0 && cat < 16 ? letters[cat] : 0;
-}
+char comparisonLetter(int cat) { return calc::isCategory(cat) ? calc::categoryEntry(cat).attribute : 0; }
 
 int comparisonCounter(int cat, int num, const app::Module1& m)
 {
-    auto inRange = [](int v) { return v >= 0 && v <= 49 ? v : -1; };
-    switch (cat) {
-    case 1:   // 生肖: the sign whose value Mod 12 is num
-        for (int k = 0; k < 12; ++k)
-            if (platform::vb::mod(m.intSx[size_t(k)], 12) == num) return inRange(m.intSx[size_t(k)]);
-        return -1;
-    case 5:
-    case 6:   // 码单双, 合单双: num 0 is the value stored for even
-        if (num != 0 && num != 1) return -1;
-        return m.bolDasSetup ? 1 - num : num;
-    case 7:
-    case 10:  // 畜兽 (counter by group), 大小
-        return num == 0 || num == 1 ? num : -1;
-    case 8: {  // 半波: 2 × colour value + parity
-        if (num < 0 || num > 5) return -1;
-        const int16_t colour[3] = {m.intBsHong, m.intBsLan, m.intBsLv};
-        return inRange(2 * colour[num / 2] + num % 2);
-    }
-    case 11: {  // 波色
-        if (num < 1 || num > 3) return -1;
-        const int16_t colour[3] = {m.intBsHong, m.intBsLan, m.intBsLv};
-        return inRange(colour[num - 1]);
-    }
-    case 12: {  // 五行
-        if (num < 1 || num > 5) return -1;
-        const int16_t element[5] = {m.intWxJin, m.intWxMu, m.intWxShui, m.intWxHuo, m.intWxTu};
-        return inRange(element[num - 1]);
-    }
-    case 0: case 2: case 3: case 4: case 9: case 13: case 14: case 15:
-        return inRange(num);
-    default:
-        return -1;
-    }
+    const std::optional<int> slot = calc::slotOfNum(cat, num, m.intDsIni);
+    if (!slot) return -1;
+    const std::optional<int> v = calc::countedValue(cat, *slot, m);
+    return v && *v >= 0 && *v <= 49 ? *v : -1;
 }
 
 std::optional<QString> writeComparison(platform::Database& db, const QString& table, const std::vector<KjWrite>& rows)
