@@ -17,7 +17,10 @@
 #include "results/frmerrarr.h"
 #include "results/ranking.h"
 #include "results/ranking_view.h"
+#include "platform/db.h"
+#include "verify/formula_generator.h"
 #include "verify/real_history.h"
+#include "verify/verification.h"
 
 namespace {
 
@@ -48,6 +51,33 @@ void randomTallies()
     }
 }
 
+constexpr int kFormulas = 10000;
+
+std::vector<verify::Formula> generatedFormulas(int count)
+{
+    std::vector<verify::Formula> out;
+    verify::FormulaGenerator gen(20250101);
+    for (int i = 0; i < count; ++i) {
+        const verify::GeneratedFormula g = gen.next(verify::GeneratorOptions{2, 8, true, i % 4 == 3});
+        out.push_back(verify::Formula{i + 1, g.maType, g.bolKill, g.gongshi});
+    }
+    return out;
+}
+
+bool storeFormulas(const std::vector<verify::Formula>& formulas)
+{
+    platform::Database& db = app::dbFormula();
+    platform::Transaction t(db);
+    db.exec(QStringLiteral("DELETE FROM Gongshi"));
+    for (const verify::Formula& f : formulas)
+        if (!db.exec("INSERT INTO Gongshi (MaType, bolKill, gongshi, gongshiCN, idx) VALUES (?, ?, ?, ?, ?)",
+                     {f.maType, *f.bolKill ? -1 : 0, f.gongshi, f.gongshi, f.idx})) {
+            std::printf("cannot store the formulas: %s\n", qPrintable(db.lastError()));
+            return false;
+        }
+    return t.commit();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -66,8 +96,17 @@ int main(int argc, char** argv)
 
     randomTallies();
     results::frmErrarr w;
-    const double activate = medianMs(15, [&] { w.FormActivate(); });
-    std::printf("FormActivate (Errarr written and read, ranking and statistics filled): %.2f ms\n", activate);
+    const double activateEmpty = medianMs(15, [&] { w.FormActivate(); });
+    std::printf("FormActivate without formulas (Errarr written and read, ranking, statistics, empty breakdown): %.2f ms\n",
+                activateEmpty);
+
+    // 10,000 ticked generated formulas in Gongshi: the breakdown reads each on the newest draw.
+    const std::vector<verify::Formula> formulas = generatedFormulas(kFormulas);
+    if (!storeFormulas(formulas)) return 1;
+    app::m1().bolGsXz().assign(kFormulas + 1, true);
+    app::m1().lastCalcCase = 2;
+    const double activate = medianMs(9, [&] { w.FormActivate(); });
+    std::printf("FormActivate with %d ticked formulas: %.2f ms\n", kFormulas, activate);
 
     const double resort = medianMs(15, [&] {
         w.MSFlexGrid1->setCol(3);
