@@ -52,6 +52,7 @@ void randomTallies()
 }
 
 constexpr int kFormulas = 10000;
+constexpr int kSqlSubset = 100;
 
 std::vector<verify::Formula> generatedFormulas(int count)
 {
@@ -107,6 +108,39 @@ int main(int argc, char** argv)
     app::m1().lastCalcCase = 2;
     const double activate = medianMs(9, [&] { w.FormActivate(); });
     std::printf("FormActivate with %d ticked formulas: %.2f ms\n", kFormulas, activate);
+
+    // The database's way of the breakdown on a subset: per formula, ticked or not, the UPDATE of
+    // canshu with the expression over every draw and a seek of the draw in question. Sums of
+    // parameters only, which SQLite reads as they stand. Each formula in one transaction with
+    // synchronous writes off, its best chance.
+    {
+        platform::Database& db = app::dbFormula();
+        db.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+        const int32_t newest = db.scalar(QStringLiteral("SELECT MAX(SQQH) FROM Lishi")).toInt();
+        std::vector<verify::Formula> sums;
+        verify::FormulaGenerator gen(7);
+        for (int i = 0; i < kSqlSubset; ++i) {
+            const verify::GeneratedFormula g = gen.next(verify::GeneratorOptions{2, 8, false, false});
+            sums.push_back(verify::Formula{i + 1, g.maType, g.bolKill, g.gongshi});
+        }
+        QElapsedTimer t;
+        t.start();
+        int read = 0;
+        for (const verify::Formula& f : sums) {
+            platform::Transaction tx(db);
+            if (!db.exec(QStringLiteral("UPDATE Lishi SET canshu = %1").arg(f.gongshi))) {
+                std::printf("the database refused %s: %s\n", qPrintable(f.gongshi), qPrintable(db.lastError()));
+                return 1;
+            }
+            if (db.scalar(QStringLiteral("SELECT canshu FROM Lishi WHERE SQQH = ?"), {newest}).isValid()) ++read;
+            tx.commit();
+        }
+        const double perFormula = double(t.nsecsElapsed()) / 1e6 / kSqlSubset;
+        const double ours = activate / kFormulas;
+        std::printf("database way: %.3f ms per formula over %d formulas (%d values read); %d formulas would take %.0f ms\n",
+                    perFormula, kSqlSubset, read, kFormulas, perFormula * kFormulas);
+        std::printf("our way: %.4f ms per formula; ratio %.0fx\n", ours, perFormula / ours);
+    }
 
     const double resort = medianMs(15, [&] {
         w.MSFlexGrid1->setCol(3);
