@@ -10,15 +10,20 @@
 
 #include "app/databases.h"
 #include "app/forms.h"
+#include "app/frmmain.h"
+#include "calc/draw_in_question.h"
 #include "app/module1.h"
 #include "app/uifonts.h"
 #include "grids/grid_export.h"
 #include "platform/flexgrid.h"
 #include "platform/ui.h"
 #include "platform/workbook.h"
+#include "results/breakdown.h"
 #include "results/frmxxlb.h"
 #include "results/result_windows.h"
+#include "verify/gongshi_table.h"
 #include "verify/history_cache.h"
+#include "verify/verification.h"
 
 namespace results {
 
@@ -42,6 +47,14 @@ const QStringList& rankingHeadings()
     return h;
 }
 const std::vector<int> kRankingWidths = {600, 600, 1000, 1000, 1000, 1000, 1000, 1000, 800};
+
+const QStringList& breakdownHeadings()
+{
+    static const QStringList h = {QStringLiteral("排序序号"), QStringLiteral("排序结果"), QStringLiteral("杀留Err值"),
+                                  QStringLiteral("杀码Err值"), QStringLiteral("留码Err值"), QStringLiteral("保留/滤杀")};
+    return h;
+}
+const std::vector<int> kBreakdownWidths = {600, 600, 1000, 1000, 1000, 1000};
 
 const char* const kTabs[16] = {"特码", "生肖", "数头", "数尾", "数合", "码单双", "合单双", "畜兽",
                                "半波", "段数", "大小", "波色", "五行", "肖位", "半单双", "半头"};
@@ -187,7 +200,29 @@ void frmErrarr::PaixuErrarr()
     fillRanking();
 }
 
-void frmErrarr::FenxiangJisuan() {}
+void frmErrarr::FenxiangJisuan()
+{
+    app::Module1& m = app::m1();
+    platform::Database& db = app::dbFormula();
+    QString error;
+    const verify::History* h = verify::cachedHistory(db.handle(), &error);
+    std::optional<std::vector<verify::Formula>> formulas;
+    if (h) formulas = verify::loadFormulas(db.handle(), nullptr, &error);
+    std::array<std::vector<RankRow>, 16> rows;
+    if (h && formulas) {
+        const app::frmMain* main = app::mainWindow();
+        const calc::DrawInQuestion d = calc::drawInQuestion(*h, m.lastCalcCase, main ? main->Text1->text() : QString(),
+                                                            main ? main->Text3->text() : QString());
+        rows = breakdownRows(*h, d.status == calc::DrawStatus::Ok ? d.row : -1, d.zodiacYear, *formulas, m.bolGsXz(), m);
+    }
+    for (int cat = 0; cat < 16; ++cat) {
+        std::vector<RankRow>& r = rows[size_t(cat)];
+        sortRows(r, 2, bolFanxiang());
+        fillRankingGrid(*MSFlexGrid2[size_t(cat + 1)], r, breakdownHeadings(), kBreakdownWidths, 5);
+    }
+    TabStrip1_Click();
+    if (!h || !formulas) reportTableFailure(h ? QStringLiteral("Gongshi") : QStringLiteral("Lishi"), error);
+}
 
 void frmErrarr::MSFlexGrid1_DblClick()
 {
