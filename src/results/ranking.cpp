@@ -12,6 +12,7 @@
 #include "platform/db.h"
 #include "platform/vb.h"
 #include "verify/history.h"
+#include "verify/history_cache.h"
 
 namespace results {
 
@@ -30,7 +31,26 @@ std::optional<double> number(const QVariant& v)
     return d;
 }
 
+// Runs a write of the ranking tables, which leaves table Lishi alone: the history in hand, brought
+// up to date first, stays valid for the next calculation instead of being loaded again.
+template <class Write>
+std::optional<QString> keepingHistory(platform::Database& db, Write write)
+{
+    const bool current = verify::cachedHistory(db.handle()) != nullptr;
+    std::optional<QString> error = write();
+    if (current) verify::keepHistory(db.handle());
+    return error;
+}
+
 }  // namespace
+
+// The writes themselves, each in one transaction.
+std::optional<QString> storeNumberTallies(platform::Database& db, const app::Module1& m);
+std::optional<QString> storeValueTallies(platform::Database& db, const std::vector<ValueSlot>& shown,
+                                         const std::array<int16_t, 50>& etrr, const std::array<int16_t, 50>& err,
+                                         const std::array<int16_t, 50>& trr);
+std::optional<QString> storeComparison(platform::Database& db, const QString& table, const std::vector<KjWrite>& rows);
+
 
 void sortRows(std::vector<RankRow>& rows, int p, bool descending)
 {
@@ -73,6 +93,11 @@ QString statNumber(int n) { return QStringLiteral("%1 ").arg(n, 2, 10, QLatin1Ch
 // ---- Errarr ----
 
 std::optional<QString> writeNumberTallies(platform::Database& db, const app::Module1& m)
+{
+    return keepingHistory(db, [&] { return storeNumberTallies(db, m); });
+}
+
+std::optional<QString> storeNumberTallies(platform::Database& db, const app::Module1& m)
 {
     platform::Transaction t(db);
     if (!t.active()) return db.lastError();
@@ -125,6 +150,13 @@ std::optional<std::vector<RankRow>> readNumberRows(platform::Database& db, QStri
 std::optional<QString> writeValueTallies(platform::Database& db, const std::vector<ValueSlot>& shown,
                                          const std::array<int16_t, 50>& etrr, const std::array<int16_t, 50>& err,
                                          const std::array<int16_t, 50>& trr)
+{
+    return keepingHistory(db, [&] { return storeValueTallies(db, shown, etrr, err, trr); });
+}
+
+std::optional<QString> storeValueTallies(platform::Database& db, const std::vector<ValueSlot>& shown,
+                                                const std::array<int16_t, 50>& etrr, const std::array<int16_t, 50>& err,
+                                                const std::array<int16_t, 50>& trr)
 {
     platform::Transaction t(db);
     if (!t.active()) return db.lastError();
@@ -205,6 +237,11 @@ int comparisonCounter(int cat, int num, const app::Module1& m)
 }
 
 std::optional<QString> writeComparison(platform::Database& db, const QString& table, const std::vector<KjWrite>& rows)
+{
+    return keepingHistory(db, [&] { return storeComparison(db, table, rows); });
+}
+
+std::optional<QString> storeComparison(platform::Database& db, const QString& table, const std::vector<KjWrite>& rows)
 {
     platform::Transaction t(db);
     if (!t.active()) return db.lastError();

@@ -65,7 +65,10 @@ protected:
 TEST_F(ResultsScreenshot, NumberRankingAfterAComparison)
 {
     for (Banben b : {BanbenTema, BanbenPingte}) {
+        addFormulas(folder.path(dbFile(b)), 60);
         start(b);
+        m1().bolGsXz().assign(100, true);
+        m1().lastCalcCase = 2;
         tallies();
         results::showNumberRanking(true);
         results::frmErrarr* w = results::frmErrarr::existing();
