@@ -107,7 +107,8 @@ frmErrarr::frmErrarr(QWidget* parent) : QDialog(parent)
     placeTwips(Frame2_1, 0, 0, 8775, 10215);
     MSFlexGrid1 = grid(Frame2_1, QStringLiteral("MSFlexGrid1"), 50, 9);
     MSFlexGrid1->setToolTip(kTooltip);
-    placeTwips(MSFlexGrid1, left, 240, 8775, 8775);
+    // Designed 8775 wide like its frame; kept inside the frame so that its scroll bar stays in view.
+    placeTwips(MSFlexGrid1, left, 240, 8775 - left - 60, 8775);
     comparison = makeComparisonFrame(Frame2_1, left, 9000);
     Command1 = new QPushButton(QStringLiteral("导出列表(&E)"), Frame2_1);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -139,13 +140,13 @@ frmErrarr::frmErrarr(QWidget* parent) : QDialog(parent)
     MSFlexGrid3 = grid(Frame3, QStringLiteral("MSFlexGrid3"), 2, 4);
     if (tema) {
         placeTwips(Frame3, 8880, 4440, 9735, 5775);
-        placeTwips(MSFlexGrid3, 120, 240, 9735, 5535);
+        placeTwips(MSFlexGrid3, 120, 240, 9735 - 180, 5535);
     } else if (b == app::BanbenPingte) {
         placeTwips(Frame3, 8880, 4320, 9735, 5895);
-        placeTwips(MSFlexGrid3, 120, 240, 9735, 5655);
+        placeTwips(MSFlexGrid3, 120, 240, 9735 - 180, 5655);
     } else {
         placeTwips(Frame3, 8880, 4560, 9735, 5655);
-        placeTwips(MSFlexGrid3, 0, 240, 9735, 5415);
+        placeTwips(MSFlexGrid3, 0, 240, 9735 - 60, 5415);
     }
 
     connect(MSFlexGrid1, &platform::FlexGrid::dblClick, this, &frmErrarr::MSFlexGrid1_DblClick);
