@@ -131,3 +131,23 @@ TEST_F(BreakdownTest, ReadsTheDrawTheRankingRestsOnAndFollowsItsDirection)
     EXPECT_EQ(frmErrarr::existing()->MSFlexGrid2[1]->textMatrix(1, 1), "20");
     EXPECT_EQ(frmErrarr::existing()->MSFlexGrid2[4]->textMatrix(1, 1), "0");
 }
+
+TEST_F(BreakdownTest, PingweiReadsThePositionsFormulasAndTicks)
+{
+    {
+        platform::Database db;
+        ASSERT_TRUE(db.open(folder.path("formula2.mdb")));
+        ASSERT_TRUE(db.exec("INSERT INTO Gongshi (MaType, bolKill, gongshi, gongshiCN, idx) VALUES (0, -1, '12', '12', 1), "
+                            "(0, -1, '13', '13', 2)"));
+    }
+    start(BanbenPingwei);
+    m1().intPingWei = 2;
+    addDrawValues(2025001, {{'A', {1, 2, 3, 4, 5, 6, 7}}});
+    m1().bolGsXzPos[1].assign(10, true);    // position 1's ticks do not count here
+    m1().bolGsXzPos[2].assign(10, false);
+    m1().bolGsXzPos[2][2] = true;
+    m1().lastCalcCase = 2;
+    results::showNumberRanking(true);
+    EXPECT_EQ(rowOf(0, "13").value(0), "1");
+    EXPECT_EQ(rowOf(0, "12").value(0), "0");
+}
