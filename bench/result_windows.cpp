@@ -146,7 +146,21 @@ int main(int argc, char** argv)
         w.MSFlexGrid1->setCol(3);
         w.MSFlexGrid1_DblClick();
     });
-    std::printf("re-sort of the number ranking: %.2f ms\n", resort);
+    std::printf("re-sort of the number ranking (window hidden): %.2f ms\n", resort);
+    // On screen (offscreen platform): the re-sort and the repaint it causes.
+    w.show();
+    QApplication::processEvents();
+    const double resortShown = medianMs(15, [&] {
+        w.MSFlexGrid1->setCol(3);
+        w.MSFlexGrid1_DblClick();
+        QApplication::processEvents();
+    });
+    std::printf("re-sort of the number ranking with the window shown, its repaint included: %.2f ms\n", resortShown);
+    const double repaint = medianMs(15, [&] {
+        w.MSFlexGrid1->viewport()->update();
+        QApplication::processEvents();
+    });
+    std::printf("repaint of the ranking grid alone, for comparison: %.2f ms\n", repaint);
 
     const std::vector<results::RankRow> rows = w.shownRows();
     platform::FlexGrid grid;
