@@ -270,14 +270,14 @@ void frmErrarr::Command3_Click()
     for (RankRow& row : rows) {
         const int kj = row.num >= 0 && row.num <= 49 ? counts[size_t(row.num)] : 0;
         KjWrite w{row.num, kj, std::nullopt};
-        row.fields[kNumberKj - 1] = kj;
         if (full) {
             const int sum = kj + row.etrr();
-            // A sum beyond the 16-bit range leaves the row's sum and stored values as they were.
+            // A sum beyond the 16-bit range leaves the row's stored values, and what it shows, as they were.
             if (sum > 32767) continue;
             w.etrrKj = sum;
             row.fields[kNumberEtrrKj - 1] = sum;
         }
+        row.fields[kNumberKj - 1] = kj;
         writes.push_back(w);
     }
     if (const auto failed = writeComparison(app::dbFormula(), QStringLiteral("Errarr"), writes)) {
@@ -298,7 +298,8 @@ void frmErrarr::Command3_Click()
         const RankRow& row = rows_[i];
         const int r = int(i) + 1;
         if (r >= g.rows()) break;
-        g.setTextMatrix(r, 9, QString::number(qint64(row.fields[kNumberKj - 1].value_or(0))));
+        const std::optional<double>& kj = row.fields[kNumberKj - 1];
+        g.setTextMatrix(r, 9, kj ? QString::number(qint64(*kj)) : QString());
         if (full && row.fields[kNumberEtrrKj - 1])
             g.setTextMatrix(r, 10, QString::number(qint64(*row.fields[kNumberEtrrKj - 1])));
     }

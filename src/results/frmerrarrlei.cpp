@@ -197,9 +197,10 @@ void frmErrarrLei::Command3_Click()
     for (RankRow& row : rows) {
         const int counter = comparisonCounter(cat, row.num, m);
         const int kj = counter >= 0 ? counts[size_t(counter)] : 0;
-        row.fields[kValueKj - 1] = kj;
         const int sum = kj + row.etrr();
+        // A sum beyond the 16-bit range leaves the row's stored values, and what it shows, as they were.
         if (sum > 32767) continue;
+        row.fields[kValueKj - 1] = kj;
         row.fields[kValueEtrrKj - 1] = sum;
         writes.push_back({row.num, kj, sum});
     }
@@ -219,7 +220,8 @@ void frmErrarrLei::Command3_Click()
         const RankRow& row = rows_[i];
         const int r = int(i) + 1;
         if (r >= g.rows()) break;
-        g.setTextMatrix(r, 6, QString::number(qint64(row.fields[kValueKj - 1].value_or(0))));
+        const std::optional<double>& kj = row.fields[kValueKj - 1];
+        g.setTextMatrix(r, 6, kj ? QString::number(qint64(*kj)) : QString());
         if (row.fields[kValueEtrrKj - 1]) g.setTextMatrix(r, 7, QString::number(qint64(*row.fields[kValueEtrrKj - 1])));
     }
     g.setRow(g.rows() - 1);

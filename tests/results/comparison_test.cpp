@@ -170,3 +170,21 @@ TEST_F(ComparisonTest, ValueWindowCountsTheCategorysAttribute)
     EXPECT_EQ(g.cols(), 8);
     EXPECT_EQ(column(g, 6), QStringList(g.rows() - 1, QString()));
 }
+
+TEST_F(ComparisonTest, ASumBeyondTheIntegerRangeLeavesTheRowAsItWas)
+{
+    start(BanbenTema);
+    addThreeDraws();
+    m1().intETrrcount[17] = 32767;
+    m1().intErrcount[17] = 32767;
+    ASSERT_TRUE(dbFormula().exec("UPDATE Errarr SET KJ = 5, ETrrKJ = 6"));
+    results::showNumberRanking(true);
+    frmErrarr* w = frmErrarr::existing();
+    press(w->comparison, "1", 0);
+    platform::FlexGrid& g = *w->MSFlexGrid1;
+    ASSERT_EQ(g.textMatrix(49, 1), "17");
+    EXPECT_EQ(g.textMatrix(49, 9), "5");
+    EXPECT_EQ(g.textMatrix(49, 10), "6");
+    EXPECT_EQ(dbFormula().scalar("SELECT KJ FROM Errarr WHERE num = 17").toInt(), 5);
+    EXPECT_EQ(g.textMatrix(1, 9), "0");   // the other rows are counted
+}
