@@ -2,7 +2,7 @@
 // verify::Program::compile / evaluate and formulas::parseFormulaLine. Not a test: it is meant to
 // be built with -fsanitize=address,undefined in a build folder of its own and run by hand:
 //
-//   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+//   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 //         -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 //   cmake --build build-asan --target fuzz_formulas -j3
 //   build-asan/bin/fuzz_formulas [inputs per target = 1000000] [seed = 1]
@@ -69,6 +69,35 @@ QString randomText(const char16_t* const* tokens, size_t count, int maxTokens)
     return s;
 }
 
+const char16_t* const kOperands[] = {u"L1A", u"l2b", u"D7Q", u"SQQH", u"QQH", u"PF", u"[L3C]", u"[d4K]", u"0",
+                                     u"1", u"7", u"49", u"2147483647", u"2147483648", u"1e308", u"2.5", u".5"};
+const char16_t* const kOperators[] = {u"+", u"-", u"*", u"/", u"\\", u" MOD ", u" AND ", u" OR ", u" XOR ",
+                                      u"=", u"<>", u"<", u">", u"<=", u">="};
+
+// An expression of the grammar (most of the time): operands and operators in turn, with signs,
+// NOT and parentheses here and there.
+QString randomExpression(int maxTerms)
+{
+    QString s;
+    int open = 0;
+    const int n = uniform(1, maxTerms);
+    for (int i = 0; i < n; ++i) {
+        if (i) s += QString::fromUtf16(pick(kOperators));
+        while (chance(0.15)) s += chance(0.5) ? u"-" : u"NOT ";
+        while (chance(0.2)) {
+            s += u'(';
+            ++open;
+        }
+        s += QString::fromUtf16(pick(kOperands));
+        while (open && chance(0.3)) {
+            s += u')';
+            --open;
+        }
+    }
+    s += QString(open, u')');
+    return s;
+}
+
 // Shapes that once took the stack: long chains and deep nesting of every kind.
 QString outsized()
 {
@@ -119,6 +148,7 @@ verify::History makeHistory(int rows)
 bool same(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
 
 int findings = 0;
+long compiled = 0, accepted = 0;
 void finding(const char* what, const QString& input)
 {
     ++findings;
@@ -129,6 +159,7 @@ void engineInput(const QString& text, const verify::History& h, std::vector<doub
 {
     const auto p = verify::Program::compile(text);
     if (!p) return;
+    ++compiled;
     const int rows = h.rowCount();
     p->evaluate(h, 0, rows, block.data());
     for (int r = 0; r < rows; r += 61) {
@@ -151,6 +182,7 @@ void parserInput(const QString& line, int i)
     s.bolKillMode = i & 16;
     const auto variant = formulas::ParseVariant(i % 3);
     const formulas::ParseResult r = formulas::parseFormulaLine(line, variant, s);
+    accepted += r.accepted() ? 1 : 0;
     if (r.accepted() && !verify::isValidFormula(r.gongshi)) finding("parser accepted what the engine refuses", line);
 }
 
@@ -180,7 +212,10 @@ int main(int argc, char** argv)
     for (long i = 0; i < inputs; ++i) {
         QString text;
         const int kind = uniform(0, 99);
-        if (kind < 35) text = randomText(kTokens, std::size(kTokens), 40);
+        if (kind < 20) text = randomText(kTokens, std::size(kTokens), 40);
+        else if (kind < 45) text = randomExpression(chance(0.1) ? 400 : 20);
+        else if (kind < 60) text = seeds[size_t(uniform(0, int(seeds.size()) - 1))];
+        else if (kind < 75) text = mutate(randomExpression(12));
         else if (kind < 90) text = mutate(seeds[size_t(uniform(0, int(seeds.size()) - 1))]);
         else if (kind < 99) text = mutate(randomText(kTokens, std::size(kTokens), 400));
         else { text = outsized(); ++outsizedCount; }
@@ -190,7 +225,9 @@ int main(int argc, char** argv)
     for (long i = 0; i < inputs; ++i) {
         QString line;
         const int kind = uniform(0, 99);
-        if (kind < 35) line = randomText(kLineTokens, std::size(kLineTokens), 40);
+        if (kind < 25) line = randomText(kLineTokens, std::size(kLineTokens), 40);
+        else if (kind < 45) line = lineSeeds[size_t(uniform(0, int(lineSeeds.size()) - 1))] +
+                                   randomText(kLineTokens, std::size(kLineTokens), 6);
         else if (kind < 90) line = mutate(lineSeeds[size_t(uniform(0, int(lineSeeds.size()) - 1))]);
         else if (kind < 99) line = QStringLiteral("[L特码类]") + mutate(seeds[size_t(uniform(0, int(seeds.size()) - 1))]);
         else line = QStringLiteral("[L特码类]") + outsized();
@@ -198,8 +235,9 @@ int main(int argc, char** argv)
     }
     const auto t2 = std::chrono::steady_clock::now();
     const auto secs = [](auto a, auto b) { return std::chrono::duration<double>(b - a).count(); };
-    std::printf("engine: %ld inputs (%ld outsized) in %.1f s\n", inputs, outsizedCount, secs(t0, t1));
-    std::printf("parser: %ld inputs in %.1f s\n", inputs, secs(t1, t2));
+    std::printf("engine: %ld inputs (%ld outsized, %ld compiled) in %.1f s\n", inputs, outsizedCount, compiled,
+                secs(t0, t1));
+    std::printf("parser: %ld inputs (%ld accepted) in %.1f s\n", inputs, accepted, secs(t1, t2));
     std::printf("findings: %d\n", findings);
     return findings ? 1 : 0;
 }
