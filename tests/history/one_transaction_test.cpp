@@ -98,11 +98,14 @@ TEST_F(OneTransaction, AKillInTheMiddleOfTheWriteLeavesAllSixAlike)
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << killAt;
+        // the write had begun: the first file's journal is left behind, and the next reader rolls it back
+        EXPECT_TRUE(QFile::exists(dbs.folder() + "/formula1.mdb-journal")) << killAt;
         EXPECT_EQ(allIssues(dbs), sixTimes({2007001, 2007002})) << killAt;
     }
-    // and the files take the next write as usual
+    // and the files take the next write as usual, leaving no journal
     ASSERT_TRUE(importWholeHistory(dbs.all(), kNew).ok);
     EXPECT_EQ(allIssues(dbs), sixTimes({2008001, 2008002, 2008003}));
+    EXPECT_TRUE(QDir(dbs.folder()).entryList({"*journal*", "*-mj*"}, QDir::Files).isEmpty());
 }
 
 // A file that cannot grow (the engine's page limit stands in for a full disk): the write fails
