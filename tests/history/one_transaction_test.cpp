@@ -5,6 +5,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <csignal>
+#include <random>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -106,6 +109,35 @@ TEST_F(OneTransaction, AKillInTheMiddleOfTheWriteLeavesAllSixAlike)
     ASSERT_TRUE(importWholeHistory(dbs.all(), kNew).ok);
     EXPECT_EQ(allIssues(dbs), sixTimes({2008001, 2008002, 2008003}));
     EXPECT_TRUE(QDir(dbs.folder()).entryList({"*journal*", "*-mj*"}, QDir::Files).isEmpty());
+}
+
+// A process killed at a random moment while it adds and deletes a draw over and over (short
+// writes, where the commit takes most of the time): every file holds the same history afterwards.
+TEST_F(OneTransaction, AKillAtAnyMomentLeavesAllSixAlike)
+{
+    history_test::Databases dbs(6);
+    ASSERT_TRUE(importWholeHistory(dbs.all(), kOld).ok);
+    std::mt19937 rng(25);
+    for (int round = 0; round < 10; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;) {
+                history::importNewerDraws(dbs.all(), {"2007003 01 02 03 04 05 06 07"});
+                history::deleteNewestDraw(dbs.all());
+            }
+        }
+        usleep(useconds_t(std::uniform_int_distribution<int>(20'000, 200'000)(rng)));
+        ASSERT_EQ(kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        const QList<QList<int>> issues = allIssues(dbs);
+        EXPECT_EQ(issues, sixTimes(issues.first())) << round;
+        // back to the two draws for the next round
+        if (issues.first().size() == 3) ASSERT_TRUE(history::deleteNewestDraw(dbs.all()).ok);
+        if (issues != sixTimes(issues.first())) break;
+    }
+    EXPECT_EQ(allIssues(dbs), sixTimes({2007001, 2007002}));
 }
 
 // A file that cannot grow (the engine's page limit stands in for a full disk): the write fails
