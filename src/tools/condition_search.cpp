@@ -4,52 +4,13 @@
 #include <cmath>
 
 #include "formulas/cibiao.h"
+#include "search/vocabulary.h"
 #include "verify/formula_engine.h"
 #include "verify/history.h"
 
 namespace tools {
 
 namespace {
-
-// Attribute words by letter, in the column order A..Q without O.
-const char16_t* const kAttributeWords[verify::kAttributeLetters] = {
-    u"码", u"肖", u"波", u"行", u"头", u"尾", u"合", u"段", u"肖位", u"合尾", u"单双", u"合单", u"大小", u"半单", u"半波", u"半头",
-};
-
-struct DrawLevelEntry {
-    const char* code;        // with YEAR off
-    const char* codeYear;    // with YEAR on
-    const char16_t* name;    // Dqkj off
-    const char16_t* nameDq;  // Dqkj on
-};
-
-const DrawLevelEntry kDrawLevel[21] = {
-    {"PH", "PH", u"平合数", u"平合数"},
-    {"PHW", "PHW", u"平合尾", u"平合尾"},
-    {"PF", "PF", u"平分数", u"平分数"},
-    {"PFW", "PFW", u"平分尾", u"平分尾"},
-    {"ZH", "ZH", u"总合数", u"总合数"},
-    {"ZHW", "ZHW", u"总合尾", u"总合尾"},
-    {"ZF", "ZF", u"总分数", u"总分数"},
-    {"ZFW", "ZFW", u"总分尾", u"总分尾"},
-    {"PFHW", "PFHW", u"平分合尾", u"平分合尾"},
-    {"PFH", "PFH", u"平分合", u"平分合"},
-    {"ZFHW", "ZFHW", u"总分合尾", u"总分合尾"},
-    {"ZFH", "ZFH", u"总分合", u"总分合"},
-    {"(QQH MOD 1000)", "QQH", u"总期数", u"下期数"},
-    {"(QQH MOD 1000)", "(QQH MOD 1000)", u"年期数", u"年期数"},
-    {"QHHW", "QHHW", u"期合尾", u"下期合尾"},
-    {"QHH", "QHH", u"期数合", u"下期合"},
-    {"QHW", "QHW", u"期数尾", u"下期尾"},
-    {"SQQW", "SQQW", u"上期尾", u"期数尾"},
-    {"(SQQH MOD 1000)", "SQQH", u"上期数", u"总期数"},
-    {"SQHH", "SQHH", u"上期合", u"期数合"},
-    {"(SQHH MOD 10)", "(SQHH MOD 10)", u"上期合尾", u"期合尾"},
-};
-
-// Draw-level entries whose Dqkj name starts with 下期: the formula-text parser cuts a line at its
-// first 下期 (the kill/keep tail), so a formula text names them by their code.
-bool nameCutsText(int entry) { return entry == 12 || entry == 14 || entry == 15 || entry == 16; }
 
 std::vector<ConditionParam> buildCandidates(bool bolYear, bool bolDqkj)
 {
@@ -62,9 +23,10 @@ std::vector<ConditionParam> buildCandidates(bool bolYear, bool bolDqkj)
                 c.push_back({QString(QChar(cls == DrawnOrder ? u'L' : u'D')) + QString::number(ball) + QChar(letter),
                              attributeName(ball, letter), cls});
             }
-    for (const DrawLevelEntry& e : kDrawLevel)
-        c.push_back({QString::fromLatin1(bolYear ? e.codeYear : e.code), QString::fromUtf16(bolDqkj ? e.nameDq : e.name),
-                     DrawLevel});
+    std::array<QString, search::kDrawLevelEntries> codes, words;
+    search::fillDrawLevel(bolYear, bolDqkj, codes, words);
+    for (int e = 0; e < search::kDrawLevelEntries; ++e)
+        c.push_back({codes[size_t(e)], search::drawLevelWord(e, bolDqkj), DrawLevel});
     return c;
 }
 
@@ -88,7 +50,7 @@ QString categoryWordFor(app::Banben banben, int maType)
 QString attributeName(int ball, char letter)
 {
     const int l = verify::letterIndex(letter);
-    const QString word = l < 0 ? QString() : QString::fromUtf16(kAttributeWords[l]);
+    const QString word = search::kindWord(l);
     if (ball == 7) return QStringLiteral("特") + word;
     return QStringLiteral("平%1").arg(ball) + word;
 }
@@ -103,10 +65,8 @@ const std::vector<ConditionParam>& conditionCandidates(bool bolYear, bool bolDqk
 
 QString formulaTextOf(const ConditionParam& param, bool bolYear, bool bolDqkj)
 {
-    if (param.cls == DrawLevel && bolDqkj) {
-        for (int e = 0; e < 21; ++e)
-            if (param.name == QString::fromUtf16(kDrawLevel[e].nameDq) && nameCutsText(e)) return param.code;
-    }
+    // The reader takes a 下期 for the start of the kill/keep tail.
+    if (param.name.startsWith(QStringLiteral("下期"))) return param.code;
     // The name only where the word table reads it back to this parameter.
     const QString order = param.cls == SortedOrder ? QStringLiteral("D") : QStringLiteral("L");
     if (formulas::CanshuCibiao(param.name, order, bolYear, bolDqkj) != param.code) return param.code;
