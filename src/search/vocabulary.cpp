@@ -54,10 +54,8 @@ QChar headerLetter(Order order)
 void fillDrawLevel(bool bolYear, bool bolDqkj, std::array<QString, kDrawLevelEntries>& strQhCanshu,
                    std::array<QString, kDrawLevelEntries>& strQhCanshuCN)
 {
-    for (int i = 0; i < 12; ++i) {
-        strQhCanshu[i] = QString::fromUtf16(kDrawLevelCodes[i]);
-        strQhCanshuCN[i] = QString::fromUtf16(kDrawLevelWords[i]);
-    }
+    for (int i = 0; i < 12; ++i) strQhCanshu[i] = QString::fromUtf16(kDrawLevelCodes[i]);
+    for (int i = 0; i < kDrawLevelEntries; ++i) strQhCanshuCN[i] = drawLevelWord(i, bolDqkj);
     strQhCanshu[12] = bolYear ? QStringLiteral("QQH") : QStringLiteral("(QQH MOD 1000)");
     strQhCanshu[13] = QStringLiteral("(QQH MOD 1000)");
     strQhCanshu[14] = QStringLiteral("QHHW");
@@ -67,10 +65,15 @@ void fillDrawLevel(bool bolYear, bool bolDqkj, std::array<QString, kDrawLevelEnt
     strQhCanshu[18] = bolYear ? QStringLiteral("SQQH") : QStringLiteral("(SQQH MOD 1000)");
     strQhCanshu[19] = QStringLiteral("SQHH");
     strQhCanshu[20] = QStringLiteral("(SQHH MOD 10)");
-    for (int i = 0; i < 9; ++i)
-        strQhCanshuCN[12 + i] = QString::fromUtf16(bolDqkj ? kIssueWordsDqkjOn[i] : kIssueWordsDqkjOff[i]);
     if (bolDqkj)
         for (int i : {12, 14, 15, 16}) strQhCanshuCN[i] = strQhCanshu[i];
+}
+
+QString drawLevelWord(int entry, bool bolDqkj)
+{
+    if (entry < 0 || entry >= kDrawLevelEntries) return {};
+    if (entry < 12) return QString::fromUtf16(kDrawLevelWords[entry]);
+    return QString::fromUtf16(bolDqkj ? kIssueWordsDqkjOn[entry - 12] : kIssueWordsDqkjOff[entry - 12]);
 }
 
 QString yearOffTerm(const QString& term, bool bolYearNow)

@@ -46,6 +46,9 @@ QChar headerLetter(Order order);
 void fillDrawLevel(bool bolYear, bool bolDqkj, std::array<QString, kDrawLevelEntries>& strQhCanshu,
                    std::array<QString, kDrawLevelEntries>& strQhCanshuCN);
 
+// The word of draw-level entry 0..20 by Dqkj, as lists name it (下期数 ... with Dqkj on).
+QString drawLevelWord(int entry, bool bolDqkj);
+
 // The rewrite at composing time with YEAR off: the term QQH becomes "(QQH MOD 1000)" and SQQH
 // "(SQQH MOD 1000)", so tables filled while YEAR was on follow the setting in force.
 QString yearOffTerm(const QString& term, bool bolYearNow);
