@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMap>
+#include <QStringList>
 #include <QTimer>
 
 #include <chrono>
@@ -85,9 +86,11 @@ public:
     bool write(const QString& section, const QString& key, const QString& value) override
     {
         values[section + u'/' + key] = value;
+        ++writes;
         return true;
     }
     QMap<QString, QString> values;
+    int writes = 0;
 };
 
 }  // namespace
@@ -148,6 +151,7 @@ int main(int argc, char** argv)
         bench::Sqlite db(rh->file);
         SeededRandom rng(99);
         int same = 0, done = 0;
+        QStringList differ;   // categories whose figures differ
         double sqlSecs = 0;
         for (int i = 0; i < 20; ++i) {
             Candidate c;
@@ -168,11 +172,14 @@ int main(int argc, char** argv)
                 ours.intSsTrueCon == st->intGsTrueCon && ours.intSsErrLst == st->intGsErrLst &&
                 ours.intSsTrueLst == st->intGsTrueLst)
                 ++same;
+            else
+                differ << QString::number(category);
         }
         const double sqlRate = done / sqlSecs;
         const double ours = rate(h, searchSettings(), 12, 60000);
-        std::printf("database way: %.1f candidates/s (%d run); ours %.0f/s; ratio %.0f; same figures %d of 20\n", sqlRate,
-                    done, ours, ours / sqlRate, same);
+        std::printf("database way: %.1f candidates/s (%d run); ours %.0f/s; ratio %.0f; same figures %d of 20%s%s\n",
+                    sqlRate, done, ours, ours / sqlRate, same, differ.isEmpty() ? "" : ", differing in categories ",
+                    qPrintable(differ.join(u' ')));
         app::m1().bolSyBq = true;
     }
 
@@ -197,7 +204,7 @@ int main(int argc, char** argv)
             logic.command12();
             const double secs = seconds(t0, Clock::now());
             std::printf("all-categories tuning, N = %4d: %.2f s (%d candidates, %.0f/s), %lld settings written\n", n, secs,
-                        32 * n, 32 * n / secs, static_cast<long long>(settings.values.size()));
+                        32 * n, 32 * n / secs, static_cast<long long>(settings.writes));
         }
     }
 

@@ -72,7 +72,10 @@ void showProgress(frmGSGL& f)
     };
     set(f.Text3, c.text3);
     set(f.Text4, c.text4);
-    set(f.Text11, c.text11);
+    if (f.Text11->text() != c.text11) {
+        f.Text11->setText(c.text11);
+        f.Text11->setCursorPosition(0);   // the line from its start
+    }
     for (size_t j = 0; j < 16; ++j) set(f.Text1[j], c.text1[j]);
     if (f.List1->count() < c.list1.size()) {
         for (qsizetype i = f.List1->count(); i < c.list1.size(); ++i) f.List1->addItem(c.list1[i]);

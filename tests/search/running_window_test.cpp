@@ -29,16 +29,19 @@ TEST(SearchWindowRunning, FreeSearchShowsItsCandidatesAndFoundLines)
     engine->scorerFactory = [&history](const SearchState& s, QString*) {
         return std::unique_ptr<CandidateScorer>(new ProgramScorer(history, searchSettings(), s));
     };
-    // bounds that keep about one candidate in four of kill 特码
+    const QSize hint = w.sizeHint();
+    w.resize(hint);
+    w.show();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    // bounds that keep many candidates of kill 特码 on this history, typed after the category
+    // button took the focus (which shows the stored bounds)
     const char* bounds[10] = {"97", "100", "0", "2", "0", "32768", "0", "32768", "0", "32768"};
     for (int i = 0; i < 10; ++i) w.Text1[static_cast<size_t>(i)]->setText(bounds[i]);
     w.Command1->click();
     ASSERT_TRUE(engine->isRunning(Activity::FreeSearch));
 
-    const QSize hint = w.sizeHint();
     for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
         w.resize(screen.width() == 1366 ? hint : QSize(std::max(hint.width(), 1200), std::max(hint.height(), 760)));
-        w.show();
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < 400 || w.List1->count() < 12) {
@@ -47,6 +50,7 @@ TEST(SearchWindowRunning, FreeSearchShowsItsCandidatesAndFoundLines)
         }
         w.grab().toImage().save(QDir::temp().filePath(QStringLiteral("gsgl-running-%1.png").arg(screen.width())));
     }
+    EXPECT_EQ(w.Text1[0]->text(), "97");
     EXPECT_GT(w.Text3->text().toInt(), 0);
     EXPECT_TRUE(w.Text11->text().startsWith(QStringLiteral("[L特码类]")));
     EXPECT_FALSE(w.Text1[10]->text().isEmpty());
