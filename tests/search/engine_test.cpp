@@ -386,6 +386,17 @@ TEST(SearchEngine, StartingOneActivityPausesTheOthersAndABadConstantIsRefused)
     EXPECT_FALSE(engine.isRunning(Activity::FreeSearch));
     ASSERT_EQ(w.lib.ui.calls().size(), 1);
     EXPECT_TRUE(w.lib.ui.calls()[0].text.contains("99999"));
+
+    // typed while the search runs: the search pauses with the same message
+    w.controls.text6 = "3";
+    engine.setRunning(Activity::FreeSearch, true);
+    ASSERT_TRUE(engine.isRunning(Activity::FreeSearch));
+    w.controls.text6 = "-40000";
+    w.lib.ui.answerButton(platform::MsgResult::Ok);
+    engine.runEvent(Activity::FreeSearch);
+    EXPECT_FALSE(engine.isRunning(Activity::FreeSearch));
+    ASSERT_EQ(w.lib.ui.calls().size(), 2);
+    EXPECT_TRUE(w.lib.ui.calls()[1].text.contains("-40000"));
 }
 
 TEST(SearchEngine, AllCategoriesTuningStoresEveryBankAndEndsOnKillOfCategoryZero)
