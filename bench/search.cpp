@@ -4,7 +4,10 @@
 // the cost of a candidate's text, of compiling it and of building its program from its terms;
 // 20 candidates the database's way (bench/common/sql_way.h) for comparison; the all-categories
 // tuning at 20 and 1,000 samples; and the longest timer event of a free search.
-#include <QCoreApplication>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QMap>
 #include <QStringList>
@@ -14,7 +17,10 @@
 #include <cstdio>
 
 #include "app/module1.h"
+#include "app/databases.h"
 #include "common/sql_way.h"
+#include "platform/paths.h"
+#include "search/frmgsgl.h"
 #include "platform/ui.h"
 #include "search/generator.h"
 #include "search/scheduler.h"
@@ -97,7 +103,7 @@ public:
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     const fixture::RealHistory* rh = bench::realHistory();
     if (!rh) {
         std::printf("real history not loaded\n");
@@ -226,8 +232,37 @@ int main(int argc, char** argv)
             app.quit();
         });
         app.exec();
-        std::printf("free search for 3 s: %d candidates, %d found, longest timer event %.2f ms\n", s.lngYanzhengCount,
-                    s.found.intHegeCount, engine.longestEventUs() / 1000.0);
+        std::printf("free search for 3 s, engine alone: %d candidates, %d found, longest timer event %.2f ms\n",
+                    s.lngYanzhengCount, s.found.intHegeCount, engine.longestEventUs() / 1000.0);
+    }
+
+    // --- the same in the window, on the real history's database, with loose bounds ---
+    {
+        bench::prepareState(300);
+        platform::setProgramFolder(rh->dir.path());
+        app::openDatabases();
+        for (bool loose : {false, true}) {
+            frmGSGL w;
+            w.show();
+            QApplication::processEvents();
+            // the stored bounds of 特码 (few found), or bounds that keep most candidates
+            const char* bounds[10] = {"95", "100", "0", "3", "0", "32768", "0", "32768", "0", "32768"};
+            if (loose)
+                for (int i = 0; i < 10; ++i) w.Text1[static_cast<size_t>(i)]->setText(bounds[i]);
+            w.Command1->click();
+            QTimer::singleShot(3000, &app, [&] {
+                w.Command2->click();
+                app.quit();
+            });
+            app.exec();
+            auto* engine = dynamic_cast<TimerEngine*>(&w.engine());
+            std::printf("free search for 3 s in the window, %s bounds: %s candidates, %d found lines, longest timer event %.2f ms\n",
+                        loose ? "loose" : "stored", qPrintable(w.Text3->text()), w.List1->count(),
+                        engine ? engine->longestEventUs() / 1000.0 : -1.0);
+            w.state().found.clear();
+        }
+        app::closeDatabases();
+        platform::setProgramFolder(QString());
     }
     return 0;
 }

@@ -78,7 +78,7 @@ void showProgress(frmGSGL& f)
     }
     for (size_t j = 0; j < 16; ++j) set(f.Text1[j], c.text1[j]);
     if (f.List1->count() < c.list1.size()) {
-        for (qsizetype i = f.List1->count(); i < c.list1.size(); ++i) f.List1->addItem(c.list1[i]);
+        f.List1->addItems(c.list1.mid(f.List1->count()));
         f.List1->scrollToBottom();
     }
     if (c.option1 >= 0 && !f.Option1[static_cast<size_t>(c.option1)]->isChecked())
@@ -150,6 +150,9 @@ void connectEngineHandlers(frmGSGL& f)
             option4Click(form->state(), form->controls(), i);
             form->showControls();
         });
+    // One line each: the list lays out its lines without measuring every one (it grows by
+    // thousands while a search with loose bounds runs).
+    f.List1->setUniformItemSizes(true);
     auto* filter = new FocusFilter(f);
     for (QRadioButton* b : f.Option1) b->installEventFilter(filter);
     for (QLineEdit* t : f.Text5) t->installEventFilter(filter);

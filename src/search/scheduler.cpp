@@ -9,6 +9,8 @@ namespace search {
 
 namespace {
 
+constexpr qsizetype kLinesPerEvent = 200;
+
 bool sameSettings(const verify::Settings& a, const verify::Settings& b)
 {
     return a.banben == b.banben && a.intPingWei == b.intPingWei && a.intJsqs == b.intJsqs && a.bolZqlJq == b.bolZqlJq &&
@@ -105,13 +107,16 @@ void TimerEngine::runEvent(Activity activity)
     const auto start = std::chrono::steady_clock::now();
     if (beforeEvent) beforeEvent();
     TickResult r = TickResult::Continue;
+    // An event also ends after a few hundred found lines: each must be composed and shown.
+    const qsizetype linesAtStart = c_.list1.size();
     do {
         switch (activity) {
         case Activity::FreeSearch: r = freeSearchTick(s_, c_, run_); break;
         case Activity::PlanSearch: r = planTick(s_, c_, run_); break;
         case Activity::Tuning: r = tuningTick(s_, c_, run_); break;
         }
-    } while (r == TickResult::Continue && std::chrono::steady_clock::now() - start < slice);
+    } while (r == TickResult::Continue && std::chrono::steady_clock::now() - start < slice &&
+             c_.list1.size() - linesAtStart < kLinesPerEvent);
     if (r != TickResult::Continue) timer.stop();
     showCandidate(s_, c_, run_);
     if (afterEvent) afterEvent();
