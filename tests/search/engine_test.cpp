@@ -426,3 +426,31 @@ TEST(SearchEngine, AllCategoriesTuningStoresEveryBankAndEndsOnKillOfCategoryZero
     EXPECT_EQ(w.settings.values["7/18"], "4");
     EXPECT_EQ(w.state.lngYanzhengCount, 0);
 }
+
+TEST(SearchEngine, PlanEndAppendsOnceWithItsTimerOff)
+{
+    SearchState s = generatorState();
+    s.bolBaoyou = false;
+    SearchControls c;
+    c.chkAutApd = true;
+    c.text5[2] = "1";   // one formula of category 2, the other categories passed over
+    for (int b = 0; b < 10; ++b) s.sglGsFanwei[2][b][0] = b % 2 ? 100000.f : 0.f;
+    TimerEngine engine(s, c);
+    engine.scorerFactory = [](const SearchState&, QString*) { return std::unique_ptr<CandidateScorer>(new ScriptedScorer); };
+    engine.slice = std::chrono::hours(1);
+    int appends = 0;
+    bool runningAtAppend = true;
+    engine.append = [&] {
+        ++appends;
+        runningAtAppend = engine.isRunning(Activity::PlanSearch);
+    };
+    engine.setRunning(Activity::PlanSearch, true);
+    engine.runEvent(Activity::PlanSearch);
+    EXPECT_EQ(appends, 1);
+    EXPECT_FALSE(runningAtAppend);
+    EXPECT_EQ(s.intFanganZhonglei, 16);
+    ASSERT_EQ(s.found.intHegeCount, 1);
+    EXPECT_EQ(s.found.intHegeZhonglei[1], 2);
+    EXPECT_TRUE(c.list1[0].startsWith(QStringLiteral("[L数头类]")));
+    EXPECT_EQ(c.option1, 15);
+}
