@@ -20,6 +20,7 @@
 #include "app/module1.h"
 #include "app/uifonts.h"
 #include "platform/ui.h"
+#include "search/control_handlers.h"
 #include "search/vocabulary.h"
 
 namespace search {
@@ -39,7 +40,7 @@ frmGSGL::EngineFactory& engineFactory()
 std::unique_ptr<SearchEngine> makeEngine(frmGSGL& form)
 {
     if (engineFactory()) return engineFactory()(form);
-    return std::make_unique<IdleEngine>();
+    return windowEngine(form);
 }
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
@@ -131,6 +132,8 @@ frmGSGL::frmGSGL(QWidget* parent)
     connect(Command3, &QPushButton::clicked, this, [this] { handle([&] { logic_.command3(); }); });
     connect(Command4, &QPushButton::clicked, this, [this] { handle([&] { logic_.command4(); }); });
     connect(Command20, &QPushButton::clicked, this, [this] { handle([&] { logic_.command20(); }); });
+
+    connectEngineHandlers(*this);
 
     // --- the load ---
     logic_.load();

@@ -422,6 +422,56 @@ std::optional<Program> Program::compile(QStringView gongshi, QString* error)
 
 bool isValidFormula(const QString& gongshi) { return Program::compile(gongshi).has_value(); }
 
+Program Program::sum(const std::vector<SumTerm>& terms, int32_t constant)
+{
+    Program prog;
+    int depth = 0, maxDepth = 0;
+    auto push = [&](Instr in) {
+        prog.code_.push_back(in);
+        maxDepth = std::max(maxDepth, ++depth);
+    };
+    // A negative constant is the literal negated, then added: "+-5" reads as + (-(5)).
+    auto pushConstant = [&] {
+        push(Instr{Op::Push, Src::Const, -1, std::fabs(double(constant))});
+        if (constant < 0) prog.code_.push_back(Instr{Op::NegW, Src::Stack, -1, 0});
+    };
+    for (size_t i = 0; i < terms.size(); ++i) {
+        const SumTerm& t = terms[i];
+        if (i == 0 || t.modulus != 0) push(Instr{Op::Push, Src::Column, t.column, 0});
+        if (t.modulus != 0) prog.code_.push_back(Instr{Op::Mod, Src::Const, -1, double(t.modulus)});
+        if (i > 0 && t.modulus != 0) {
+            prog.code_.push_back(Instr{Op::AddW, Src::Stack, -1, 0});
+            --depth;
+        } else if (i > 0) {
+            prog.code_.push_back(Instr{Op::AddW, Src::Column, t.column, 0});
+        }
+    }
+    if (terms.empty()) {
+        pushConstant();
+    } else if (constant >= 0) {
+        prog.code_.push_back(Instr{Op::AddW, Src::Const, -1, double(constant)});
+    } else {
+        pushConstant();
+        prog.code_.push_back(Instr{Op::AddW, Src::Stack, -1, 0});
+        --depth;
+    }
+    prog.depth_ = std::max(maxDepth, 1);
+    prog.whole_ = true;
+    return prog;
+}
+
+bool Program::sameCode(const Program& other) const
+{
+    if (code_.size() != other.code_.size() || depth_ != other.depth_ || whole_ != other.whole_) return false;
+    for (size_t i = 0; i < code_.size(); ++i) {
+        const Instr &a = code_[i], &b = other.code_[i];
+        if (a.op != b.op || a.src != b.src || (a.src == Src::Column && a.column != b.column) ||
+            (a.src == Src::Const && a.k != b.k))
+            return false;
+    }
+    return true;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Evaluation: column at a time over blocks of rows.
 

@@ -65,6 +65,18 @@ public:
     // The value on one row; nothing for Null.
     std::optional<double> evaluateRow(const History& history, int row) const;
 
+    // One term of a plain sum: a column, or a column Mod a whole number ("(QQH MOD 1000)").
+    struct SumTerm {
+        int32_t column;
+        int32_t modulus = 0;   // 0: the column itself
+    };
+    // The program of the text "t1+t2+...+tn+c", the same code compile() makes of that text, built
+    // without writing or reading the text (the formula search scores its candidates this way).
+    static Program sum(const std::vector<SumTerm>& terms, int32_t constant);
+
+    // The same instructions as `other` (what a test of sum() compares).
+    bool sameCode(const Program& other) const;
+
     // True when the result is always a whole number (no / and no fractional literal).
     bool isWhole() const { return whole_; }
 
