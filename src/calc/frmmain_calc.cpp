@@ -8,11 +8,9 @@ void frmMain::wireCalc() {}
 
 void frmMain::CalcNextBestAll() {}
 void frmMain::CalcNextBestLei() {}
-void frmMain::CalcNextTickedAll() {}
 void frmMain::CalcNextTickedLei() {}
 void frmMain::CalcVerifyBestAll() {}
 void frmMain::CalcVerifyBestLei() {}
-void frmMain::CalcVerifyTickedAll() {}
 void frmMain::CalcVerifyTickedLei() {}
 
 }  // namespace app
