@@ -220,3 +220,20 @@ TEST_F(TickedAllTest, PingweiRunsOnThePositionsDatabaseAndTicks)
     EXPECT_EQ(m1().intXxlbRows, 0);
     EXPECT_EQ(tallies(9), std::vector<int>(6, 0));
 }
+
+TEST_F(TickedAllTest, AFormulaTableThatCannotBeReadRunsNothing)
+{
+    frmMain& w = startWithFixture();
+    w.CalcNextTickedAll();
+    const auto before = allTallies();
+    {
+        platform::Database db;
+        ASSERT_TRUE(db.open(folder.path(dbFile(BanbenTema))));
+        ASSERT_TRUE(db.exec("ALTER TABLE Gongshi RENAME TO GongshiOld"));
+    }
+    m1().intXxlbRows = 7;
+    w.CalcNextTickedAll();
+    ASSERT_EQ(ui.calls(platform::ScriptedUi::Kind::MessageBox).size(), 1);
+    EXPECT_EQ(allTallies(), before);
+    EXPECT_EQ(m1().intXxlbRows, 7);
+}
