@@ -5,7 +5,13 @@
 #include <string>
 #include <vector>
 
+#include <QRegularExpression>
+
+#include "app/lookup.h"
+#include "app/module1.h"
+#include "app/startup_steps.h"
 #include "calc/number_tally.h"
+#include "verify/leizhi.h"
 
 using calc::NumberMask;
 using calc::NumberSet;
@@ -465,6 +471,43 @@ TEST(NumberTallyTest, EachCalculationKeepsItsOwnRules)
             for (const Step& s : c.steps) t.add(s.maType, s.kill, *sets.of(s.maType, s.v));
             expectNumber(t, c.number, runs[k].second, c.w,
                          (std::string(c.what) + (k == 0 ? " (ticked)" : k == 1 ? " (best)" : " (position list)")).c_str());
+        }
+    }
+}
+
+// The sets against the numbers the formula grid lists for a value (column "对应号码"), with the
+// tables of start-up, for every value 0 to 300 in steps of a half, under the default settings and
+// each setting that changes a set.
+TEST(NumberSetsTest, SetsAgreeWithTheFormulaGridsNumberLists)
+{
+    enum Variant { Defaults, AddOneOn, ColourByNumber, SegmentsFromZero, PingteEdition };
+    for (Variant variant : {Defaults, AddOneOn, ColourByNumber, SegmentsFromZero, PingteEdition}) {
+        app::resetModule1(variant == PingteEdition ? app::BanbenPingte : app::BanbenTema);
+        app::Module1& m = app::m1();
+        m.bolMaAddIni = variant == AddOneOn;
+        m.bolBsQzSetup = variant != ColourByNumber;
+        m.intDsIni = variant == SegmentsFromZero ? 0 : 1;
+        app::fillChunjie();
+        app::buildNumberTables();
+        m.intWxYear = 2025;
+        for (int n = 1; n <= 49; ++n) m.intHmWx[n] = int16_t(((n - 1) / 2) % 5);
+        app::buildYearTables(QStringLiteral("2025001"), nullptr);
+        const verify::NextDrawZodiac zodiac = verify::nextDrawZodiac(2024150, QStringLiteral("2025001"));
+        const NumberSets sets(NumberSetSettings::fromModule1(), zodiac.year);
+
+        static const QRegularExpression number(QStringLiteral("\\d+"));
+        for (int c = 0; c < 16; ++c) {
+            for (double v = 0; v <= 300; v += 0.5) {
+                const verify::NextDrawText text = verify::LeizhiHaoma(v, c, zodiac);
+                NumberMask listed = 0;
+                for (const auto& match : number.globalMatch(text.numbers)) {
+                    const int n = match.captured().toInt();
+                    if (n >= 1 && n <= 49) listed |= NumberMask{1} << n;
+                }
+                const auto set = sets.of(c, v);
+                ASSERT_TRUE(set.has_value());
+                EXPECT_EQ(list(set->numbers), list(listed)) << "variant " << variant << ", MaType " << c << ", v " << v;
+            }
         }
     }
 }
