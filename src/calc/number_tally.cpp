@@ -85,7 +85,12 @@ NumberSetSettings NumberSetSettings::fromModule1()
 NumberSets::NumberSets(const NumberSetSettings& settings, int32_t zodiacYear)
     : s_(settings), pingte_(settings.banben == app::BanbenPingte)
 {
-    for (int n = 1; n <= 49; ++n) colour_[static_cast<size_t>(app::colourOf(n))] |= bit(n);
+    static const std::array<NumberMask, 3> colours = [] {
+        std::array<NumberMask, 3> c{};
+        for (int n = 1; n <= 49; ++n) c[static_cast<size_t>(app::colourOf(n))] |= bit(n);
+        return c;
+    }();
+    colour_ = colours;
     for (size_t e = 0; e < 5; ++e)
         for (size_t row = 1; row <= 11; ++row) {
             const int n = s_.intWxHaoma[e][row];
