@@ -2,12 +2,11 @@
 // 500 and 5,000 generated formulas of every category stored in Gongshi of a copy of the shipped
 // database, for the next draw and for issue 2025100. Our run: read the formula set, take the
 // draw in question, evaluate each formula on that one draw, tally. In the same run, on 30 of the
-// formulas, the database's way: per formula one UPDATE of canshu over the whole history with the
-// expression, then the ordered snapshot stepped to its last row (next draw) or the seek on SQQH
-// and one row back (past issue), then the same tally. Last, the tally alone over 1,000,000
+// formulas, the database's way (bench/common): per formula one UPDATE of canshu over the whole
+// history with the expression, then the ordered snapshot stepped to its last row (next draw) or
+// the seek on SQQH and one row back (past issue), then the same tally. Last, the tally alone over 1,000,000
 // random verdicts (value to number set, kill or keep). Prints rates and ratios.
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -27,23 +26,13 @@
 #include "verify/history.h"
 #include "verify/real_history.h"
 
+#include "common/sql_way.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
-
-std::vector<verify::Formula> generatedFormulas(int count)
-{
-    std::vector<verify::Formula> out;
-    verify::FormulaGenerator gen(20251216);
-    for (int i = 0; i < count; ++i) {
-        // Sums of parameters, as the search builds them: the database way runs them unchanged.
-        const verify::GeneratedFormula g = gen.next(verify::GeneratorOptions{2, 8, true, false});
-        out.push_back(verify::Formula{i + 1, i % 16, g.bolKill, g.gongshi});
-    }
-    return out;
-}
 
 bool storeFormulas(QSqlDatabase db, const std::vector<verify::Formula>& formulas)
 {
@@ -73,34 +62,39 @@ calc::TickedAllRun ourRun(QSqlDatabase db, const verify::History& history, int c
 }
 
 // The database's way on the first `count` formulas; the seconds it took, or -1 on failure.
-double databaseWay(QSqlDatabase db, const std::vector<verify::Formula>& formulas, int count, bool past)
+double databaseWay(const QString& file, const std::vector<verify::Formula>& formulas, int count, bool past)
 {
+    const bench::Sqlite db(file);
     const auto t0 = Clock::now();
     const calc::NumberSets sets(calc::NumberSetSettings::fromModule1(), 2025);
     calc::NumberTally tally;
-    QSqlQuery update(db), read(db);
     for (int i = 0; i < count; ++i) {
         const verify::Formula& f = formulas[size_t(i)];
-        // The sums use + - and MOD of whole numbers: SQLite's % keeps the dividend's sign as Jet's does.
-        QString expr = f.gongshi;
-        expr.replace(QRegularExpression(QStringLiteral("\\bMOD\\b"), QRegularExpression::CaseInsensitiveOption),
-                     QStringLiteral("%"));
-        if (!update.exec(QStringLiteral("UPDATE Lishi SET canshu = ") + expr)) {
-            std::fprintf(stderr, "%s: %s\n", qPrintable(f.gongshi), qPrintable(update.lastError().text()));
+        const auto sql = bench::sqlOf(f.gongshi);
+        if (!sql || !db.exec(QStringLiteral("UPDATE Lishi SET canshu = ") + *sql)) {
+            std::fprintf(stderr, "not run the database's way: %s\n", qPrintable(f.gongshi));
             return -1;
         }
-        QVariant v;
+        std::optional<double> v;
+        auto take = [&](sqlite3_stmt* s) {
+            const int c = sqlite3_column_count(s);
+            for (int k = 0; k < c; ++k)
+                if (QByteArray(sqlite3_column_name(s, k)).compare("canshu", Qt::CaseInsensitive) == 0)
+                    v = sqlite3_column_type(s, k) == SQLITE_NULL ? std::nullopt
+                                                                 : std::optional<double>(sqlite3_column_double(s, k));
+        };
         if (!past) {
-            read.exec(QStringLiteral("SELECT * FROM Lishi ORDER BY SQQH"));
-            while (read.next()) v = read.value(QStringLiteral("canshu"));
+            // The ordered snapshot, stepped to its last row.
+            sqlite3_stmt* s = db.prepare("SELECT * FROM lishi ORDER BY SQQH");
+            while (sqlite3_step(s) == SQLITE_ROW) take(s);
+            sqlite3_finalize(s);
         } else {
-            read.prepare(QStringLiteral("SELECT * FROM Lishi WHERE SQQH < ? ORDER BY SQQH DESC LIMIT 1"));
-            read.addBindValue(2025100);
-            read.exec();
-            if (read.next()) v = read.value(QStringLiteral("canshu"));
+            // The seek on SQQH, then one row back.
+            sqlite3_stmt* s = db.prepare("SELECT * FROM lishi WHERE SQQH < 2025100 ORDER BY SQQH DESC LIMIT 1");
+            if (sqlite3_step(s) == SQLITE_ROW) take(s);
+            sqlite3_finalize(s);
         }
-        read.finish();
-        const auto set = sets.of(f.maType, v.isNull() ? std::nullopt : std::optional<double>(v.toDouble()));
+        const auto set = sets.of(f.maType, v);
         if (set) tally.add(f.maType, f.bolKill.value_or(false), *set);
     }
     return seconds(t0, Clock::now());
@@ -111,12 +105,12 @@ double databaseWay(QSqlDatabase db, const std::vector<verify::Formula>& formulas
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QString why;
-    const auto rh = fixture::loadRealHistory(app::BanbenTema, &why);
-    if (!rh || rh->history.rowCount() != 4288) {
-        std::printf("real history not loaded: %s\n", qPrintable(why));
+    const fixture::RealHistory* rh = bench::realHistory();
+    if (!rh) {
+        std::printf("real history not loaded\n");
         return 0;
     }
+    bench::prepareState(300);
     const std::vector<bool> ticks(32768, true);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
     db.setDatabaseName(rh->file);
@@ -125,7 +119,7 @@ int main(int argc, char** argv)
 
     double ourRate[2] = {0, 0};
     for (int count : {500, 5000}) {
-        const std::vector<verify::Formula> formulas = generatedFormulas(count);
+        const std::vector<verify::Formula> formulas = bench::generatedFormulas(count, 20251216);
         if (!storeFormulas(db, formulas)) return 1;
         for (int past = 0; past < 2; ++past) {
             const int calcCase = past ? 6 : 2;
@@ -145,9 +139,9 @@ int main(int argc, char** argv)
         }
     }
 
-    const std::vector<verify::Formula> formulas = generatedFormulas(30);
+    const std::vector<verify::Formula> formulas = bench::generatedFormulas(30, 20251216);
     for (int past = 0; past < 2; ++past) {
-        const double s = databaseWay(db, formulas, 30, past);
+        const double s = databaseWay(rh->file, formulas, 30, past);
         if (s < 0) return 1;
         const double rate = 30 / s;
         std::printf("database way, %-13s 30 formulas: %8.2f ms, %8.1f formulas/s; ours %.0f times as fast\n",

@@ -13,6 +13,7 @@
 #include "app/frmwxsetting.h"
 #include "app/mainlogic.h"
 #include "app/module1.h"
+#include "calc/dispatch.h"
 #include "platform/http.h"
 #include "search/frmgsgl.h"
 #include "tools/frmgscsss.h"
@@ -74,17 +75,7 @@ void frmMain::Command23_Click()
     // button reloads nothing.
     bolXsLei = oneCategory;
     Option3->setChecked(oneCategory);
-    switch (g) {
-    case 0: CalcNextBestAll(); break;
-    case 1: CalcNextBestLei(); break;
-    case 2: CalcNextTickedAll(); break;
-    case 3: CalcNextTickedLei(); break;
-    case 4: CalcVerifyBestAll(); break;
-    case 5: CalcVerifyBestLei(); break;
-    case 6: CalcVerifyTickedAll(); break;
-    case 7: CalcVerifyTickedLei(); break;
-    default: break;
-    }
+    calc::runCalculation(*this, g);
 }
 
 // ---- settings menu ----

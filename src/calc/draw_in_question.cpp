@@ -3,7 +3,6 @@
 #include "app/lookup.h"
 #include "app/module1.h"
 #include "verify/history.h"
-#include "verify/leizhi.h"
 
 namespace calc {
 
@@ -28,7 +27,11 @@ DrawInQuestion drawInQuestion(const verify::History& history, int calcCase, cons
     const int n = history.rowCount();
     if (!isPastCase(calcCase)) {
         d.issue = issueAfterNewest(history);
-        d.zodiacYear = verify::nextIssueZodiacYear(text1, app::zodiacYear(d.issue));
+        // Text1 names the issue predicted; a text that is no whole number gives the issue after
+        // the newest stored one.
+        bool whole = false;
+        const int32_t typed = text1.trimmed().toInt(&whole);
+        d.zodiacYear = app::zodiacYear(whole ? typed : d.issue);
         if (n > 0) {
             d.status = DrawStatus::Ok;
             d.row = n - 1;

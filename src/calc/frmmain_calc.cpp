@@ -8,9 +8,7 @@ void frmMain::wireCalc() {}
 
 void frmMain::CalcNextBestAll() {}
 void frmMain::CalcNextBestLei() {}
-void frmMain::CalcNextTickedLei() {}
 void frmMain::CalcVerifyBestAll() {}
 void frmMain::CalcVerifyBestLei() {}
-void frmMain::CalcVerifyTickedLei() {}
 
 }  // namespace app

@@ -20,6 +20,7 @@
 #include "formulas/typed_formula.h"
 #include "grids/grid_handlers.h"
 #include "platform/flexgrid.h"
+#include "tools/frmgsbz.h"
 
 namespace app {
 
@@ -200,6 +201,7 @@ void frmMain::wireFormulas()
     connect(mnuDelLst, &QAction::triggered, this, [this] { deleteChosen(*this, formulas::TickRule::StayAtNumbers); });
     connect(mnuDelXzGS, &QAction::triggered, this, [this] { deleteShown(*this, true); });
     connect(mnuDelNXzGS, &QAction::triggered, this, [this] { deleteShown(*this, false); });
+    connect(mnuCulate, &QAction::triggered, this, [this] { tools::mnuCulate_Click(*this); });
 }
 
 QString frmMain::AsReplace(QString& text, const QString& word, const QString& replacement)

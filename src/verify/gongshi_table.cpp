@@ -62,7 +62,13 @@ std::optional<std::vector<Formula>> loadFormulas(QSqlDatabase db, const std::vec
     return out;
 }
 
-bool writeStatistics(QSqlDatabase db, const std::vector<Entry>& entries, QString* error)
+namespace {
+
+// Runs `sql` (its last parameter the rowid) for each entry on the rows of Gongshi that still hold
+// the entry's formula (same idx, expression, category and flag), binding the entry's figures
+// first; a row that now holds another formula is left alone. One transaction, all or nothing.
+template <class Bind>
+bool writeRows(QSqlDatabase db, const std::vector<Entry>& entries, const QString& sql, Bind bind, QString* error)
 {
     auto fail = [&](const QSqlError& e) {
         if (error) *error = e.text();
@@ -99,17 +105,31 @@ bool writeStatistics(QSqlDatabase db, const std::vector<Entry>& entries, QString
                row.gongshi == f.gongshi;
     };
     QSqlQuery q(db);
-    if (!q.prepare(QStringLiteral(
-            "UPDATE Gongshi SET sglGsRate = ?, intGsErrCon = ?, intGsTrueCon = ?, intGsErrLst = ?, "
-            "intGsTrueLst = ?, sglGsRatePer = ?, intGsErrConPer = ?, intGsTrueConPer = ?, "
-            "intGsErrLstPer = ?, intGsTrueLstPer = ? WHERE rowid = ?")))
-        return fail(q.lastError());
+    if (!q.prepare(sql)) return fail(q.lastError());
     for (const Entry& e : entries) {
         const auto it = rowsOfIdx.find(e.formula.idx);
         if (it == rowsOfIdx.end()) continue;
         for (const Row& row : it->second) {
             if (!holds(row.formula, e.formula)) continue;   // the idx now holds another formula
-            const GsStat& s = e.stat;
+            bind(q, e.stat);
+            q.addBindValue(row.rowid);
+            if (!q.exec()) return fail(q.lastError());
+        }
+    }
+    if (!db.commit()) return fail(db.lastError());
+    return true;
+}
+
+}  // namespace
+
+bool writeStatistics(QSqlDatabase db, const std::vector<Entry>& entries, QString* error)
+{
+    return writeRows(
+        db, entries,
+        QStringLiteral("UPDATE Gongshi SET sglGsRate = ?, intGsErrCon = ?, intGsTrueCon = ?, intGsErrLst = ?, "
+                       "intGsTrueLst = ?, sglGsRatePer = ?, intGsErrConPer = ?, intGsTrueConPer = ?, "
+                       "intGsErrLstPer = ?, intGsTrueLstPer = ? WHERE rowid = ?"),
+        [](QSqlQuery& q, const GsStat& s) {
             q.addBindValue(single(s.sglGsRate));
             q.addBindValue(s.intGsErrCon);
             q.addBindValue(s.intGsTrueCon);
@@ -120,12 +140,24 @@ bool writeStatistics(QSqlDatabase db, const std::vector<Entry>& entries, QString
             q.addBindValue(rounded(s.sglGsTrueConPer));
             q.addBindValue(rounded(s.sglGsErrLstPer));
             q.addBindValue(rounded(s.sglGsTrueLstPer));
-            q.addBindValue(row.rowid);
-            if (!q.exec()) return fail(q.lastError());
-        }
-    }
-    if (!db.commit()) return fail(db.lastError());
-    return true;
+        },
+        error);
+}
+
+bool writeAsOfThenStatistics(QSqlDatabase db, const std::vector<Entry>& entries, QString* error)
+{
+    return writeRows(
+        db, entries,
+        QStringLiteral("UPDATE Gongshi SET sglGsRatePerTmp = ?, intGsErrConPerTmp = ?, intGsTrueConPerTmp = ?, "
+                       "intGsErrLstPerTmp = ?, intGsTrueLstPerTmp = ? WHERE rowid = ?"),
+        [](QSqlQuery& q, const GsStat& s) {
+            q.addBindValue(single(s.sglGsRatePer));
+            q.addBindValue(rounded(s.sglGsErrConPer));
+            q.addBindValue(rounded(s.sglGsTrueConPer));
+            q.addBindValue(rounded(s.sglGsErrLstPer));
+            q.addBindValue(rounded(s.sglGsTrueLstPer));
+        },
+        error);
 }
 
 }  // namespace verify

@@ -22,4 +22,8 @@ std::optional<std::vector<Formula>> loadFormulas(QSqlDatabase db, const std::vec
 // is left alone. All or nothing: one transaction. An empty figure is stored as Null.
 bool writeStatistics(QSqlDatabase db, const std::vector<Entry>& entries, QString* error = nullptr);
 
+// The same for the five per-number figures as of a past issue (the columns with the suffix
+// "Tmp"); no other column changes.
+bool writeAsOfThenStatistics(QSqlDatabase db, const std::vector<Entry>& entries, QString* error = nullptr);
+
 }  // namespace verify

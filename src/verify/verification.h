@@ -22,9 +22,9 @@
 //    lngSxYear = nextIssueZodiacYear(Text1's text, lngSxYear) (leizhi.h): after a run the zodiac
 //    sets and active values are those of the newest draw, the zodiac year that of the next issue.
 //  - The value of a formula on one draw (the calculations): Program::evaluateRow(history, row).
-//  - Statistics as of a past issue: Verifier(history, settings, history.rowsBefore(issue))
-//    .verify(program, formula, nullptr, readingsOfShown), with readingsOfShown in the editions
-//    whose as-of-then test compares the readings of the displayed value.
+//  - Statistics as of a past issue (calc/yansuan_tmp.h): Verifier(history, settings,
+//    history.rowsBefore(issue)).verify(program, formula), judging the prediction's readings in
+//    every edition, as this verification does.
 //  - Per-draw values, predictions, readings and verdicts (the history grid's formula columns):
 //    Verifier::evaluate over [0, rows) and the Evaluation's accessors; the paging run sets
 //    Settings::elementRule to ElementRule::Mapped.

@@ -2,6 +2,7 @@
 // procedures of the main window on a fixture database.
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "app/lookup.h"
 #include "calc/ticked_all.h"
@@ -236,4 +237,27 @@ TEST_F(TickedAllTest, AFormulaTableThatCannotBeReadRunsNothing)
     ASSERT_EQ(ui.calls(platform::ScriptedUi::Kind::MessageBox).size(), 1);
     EXPECT_EQ(allTallies(), before);
     EXPECT_EQ(m1().intXxlbRows, 7);
+}
+
+TEST_F(TickedAllTest, TheCalculateButtonRunsBothCases)
+{
+    frmMain& w = startWithFixture();
+    w.Option6[1]->setChecked(true);   // 计算选中公式
+    w.Option7[0]->setChecked(true);   // 计算所有类公式
+    w.Option3->setChecked(true);      // the button puts it up: every formula is taken
+    m1().intZhonglei = 5;
+
+    w.Option5[0]->setChecked(true);   // 计算下期结果
+    w.Command23->click();
+    EXPECT_EQ(m1().lastCalcCase, 2);
+    EXPECT_EQ(m1().intXxlbRows, 4);
+    EXPECT_EQ(m1().intErrcount[19], 1);
+
+    w.Text3->setText("2020003");
+    w.Option5[1]->setChecked(true);   // 验证历史结果
+    w.Command23->click();
+    EXPECT_EQ(m1().lastCalcCase, 6);
+    EXPECT_EQ(m1().intErrcount[17], 1);
+    EXPECT_EQ(m1().intErrcount[19], 0);
+    EXPECT_TRUE(ui.calls(platform::ScriptedUi::Kind::MessageBox).isEmpty());
 }
