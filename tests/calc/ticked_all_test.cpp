@@ -7,6 +7,7 @@
 #include "app/lookup.h"
 #include "calc/ticked_all.h"
 #include "grids/grids_fixture.h"
+#include "results/frmerrarr.h"
 #include "verify/history.h"
 #include "verify/verification.h"
 
@@ -94,6 +95,22 @@ TEST(TallyTickedAllTest, OnlyTickedFormulasWithAValueAddTheirVerdict)
 
 class TickedAllTest : public GridsTest {
 protected:
+    // The six tallies of each number as table Errarr holds them.
+    std::vector<std::vector<int>> errarr(Banben b = BanbenTema)
+    {
+        platform::Database db;
+        EXPECT_TRUE(db.open(folder.path(dbFile(b))));
+        auto q = db.select("SELECT num, ETrrcount, Errcount, Trrcount, ETrrcountPer, ErrcountPer, TrrcountPer FROM Errarr "
+                           "ORDER BY num");
+        std::vector<std::vector<int>> out;
+        while (q && q->next()) {
+            EXPECT_EQ(q->value(0).toInt(), int(out.size()) + 1);
+            std::vector<int> row;
+            for (int k = 1; k <= 6; ++k) row.push_back(q->value(k).toInt());
+            out.push_back(row);
+        }
+        return out;
+    }
     static std::vector<int> tallies(int n)
     {
         const Module1& m = m1();
@@ -133,8 +150,14 @@ TEST_F(TickedAllTest, NextAndPastRunsLeaveTheirTallies)
     EXPECT_EQ(tallies(19), std::vector<int>({2, 1, 1, 58, 9, 49}));
     EXPECT_EQ(tallies(1), std::vector<int>({1, 0, 1, 49, 0, 49}));
     const auto next = allTallies();
+    EXPECT_EQ(errarr(), next);
+    results::frmErrarr* shown = results::frmErrarr::existing();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_TRUE(shown->Command2->isVisibleTo(shown));
     w.CalcNextTickedAll();   // a second run starts from zero
     EXPECT_EQ(allTallies(), next);
+    EXPECT_EQ(errarr(), next);
 
     // The issue 2020003 is predicted by the draw before it (special number 7, where formula 3
     // gives −5: a kill of no number). The detail list's count stays.
@@ -146,6 +169,7 @@ TEST_F(TickedAllTest, NextAndPastRunsLeaveTheirTallies)
     EXPECT_EQ(tallies(7), std::vector<int>({1, 1, 0, 9, 9, 0}));
     EXPECT_EQ(tallies(17), std::vector<int>({2, 1, 1, 58, 9, 49}));
     EXPECT_EQ(tallies(9), std::vector<int>({1, 0, 1, 49, 0, 49}));
+    EXPECT_EQ(errarr(), allTallies());
 
     // The first stored issue has no draw before it: no formula has a value.
     w.Text3->setText("2020001");
