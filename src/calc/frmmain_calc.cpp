@@ -8,9 +8,7 @@ void frmMain::wireCalc() {}
 
 void frmMain::CalcNextBestAll() {}
 void frmMain::CalcNextBestLei() {}
-void frmMain::CalcNextTickedAll() {}
 void frmMain::CalcVerifyBestAll() {}
 void frmMain::CalcVerifyBestLei() {}
-void frmMain::CalcVerifyTickedAll() {}
 
 }  // namespace app

@@ -1,6 +1,7 @@
 // The calculate button: the panel's three choices give a case, the case runs its calculation
 // through the dispatch table, and the category choice sets the formula grid's view state without
 // reloading it.
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -9,6 +10,8 @@
 #include "app/mainwindow_fixture.h"
 #include "calc/dispatch.h"
 #include "platform/flexgrid.h"
+#include "results/frmerrarr.h"
+#include "results/frmerrarrlei.h"
 
 using namespace app;
 
@@ -106,7 +109,28 @@ class DispatchAfterTest : public MainWindowTest, public ::testing::WithParamInte
 TEST_P(DispatchAfterTest, CaseOpensItsWindow)
 {
     const AfterRow row = GetParam();
-    GTEST_SKIP() << "case " << row.calcCase << " is built by issue " << row.issue;
+    if (row.issue != 15 && row.issue != 16) GTEST_SKIP() << "case " << row.calcCase << " is built by issue " << row.issue;
+    // A run that showed a modal sort dialog would not come back here.
+    ASSERT_FALSE(row.sortDialog);
+    const QString db = folder.path(edition(BanbenTema).dbFiles.front());
+    addDraw(db, 2020001);
+    addDraw(db, 2020002, {8, 9, 10, 11, 12, 13, 14});
+    addFormulas(db, 5);
+    frmMain& w = start(BanbenTema);
+    w.Text3->setText("2020002");
+    choose(w, (row.calcCase & 4) != 0, (row.calcCase & 2) != 0, (row.calcCase & 1) != 0);
+    w.Command23->click();
+    EXPECT_EQ(m1().lastCalcCase, row.calcCase);
+    QWidget* shown = row.numberWindow ? static_cast<QWidget*>(results::frmErrarr::existing())
+                                      : static_cast<QWidget*>(results::frmErrarrLei::existing());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_FALSE(shown->isModal());
+    QPushButton* detail = row.numberWindow ? results::frmErrarr::existing()->Command2
+                                           : results::frmErrarrLei::existing()->Command2;
+    EXPECT_EQ(detail->isVisibleTo(shown), row.detailList);
+    EXPECT_TRUE(ui.calls(platform::ScriptedUi::Kind::MessageBox).isEmpty());
+    shown->close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DispatchAfterTest,
