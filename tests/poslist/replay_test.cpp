@@ -171,6 +171,20 @@ TEST(PositionListReplay, VerdictSequencesOfOneDraw)
     }
 }
 
+// 五行 covers slots 1..11 of an element: the twelfth number of a 12-number element stays out.
+TEST(PositionListReplay, ElementKillCoversElevenSlots)
+{
+    Small s;
+    auto& wx = app::m1().intWxHaoma;
+    wx = {};
+    for (int i = 1; i <= 12; ++i) wx[0][size_t(i)] = int16_t(i);        // 1..12
+    for (int i = 1; i <= 9; ++i) wx[1][size_t(i)] = int16_t(12 + i);    // 13..21
+    const auto l = s.run({formula(1, 12, true, "0"), formula(2, 12, true, "1")}, {1, 2});
+    std::array<int, 50> err{};
+    for (int r = 1; r <= 49; ++r) err[size_t(l.paixu[1][size_t(r)][0])] = l.paixu[1][size_t(r)][1];
+    for (int n = 1; n <= 49; ++n) EXPECT_EQ(err[size_t(n)], (n <= 11 || (n >= 13 && n <= 21)) ? 1 : 0) << n;
+}
+
 // 畜兽 reads the zodiac year of the predicted draw: the draw before the first one of a lunar year
 // already uses the new year's animals.
 TEST(PositionListReplay, DomesticWildUsesThePredictedDrawsZodiacYear)

@@ -217,6 +217,9 @@ TEST_F(PositionListWindow, PickerDefaultsChoiceAndReset)
             EXPECT_EQ(foreAt(*w->MSFlexGrid1, r, 55 + 9), poslist::kGreen);
             EXPECT_EQ(foreAt(*w->MSFlexGrid1, r, 6 + 8), 0u);
         }
+        // Another category without a press leaves the marks.
+        w->Option1[2]->click();
+        EXPECT_EQ(foreAt(*w->MSFlexGrid1, 1, 6 + 9), poslist::kGreen);
         // 特码 clears the marks; the blue of positions stays.
         w->Option1[0]->click();
         w->Command2_Click();
