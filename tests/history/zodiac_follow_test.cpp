@@ -33,14 +33,14 @@ protected:
         int32_t year;
         std::array<int16_t, 12> nianling, shunxu, sx;
         std::array<QString, 12> haoma;
-        QStringList rates;
+        std::string rates;   // column 6 of every row
     };
     Figures figures(app::frmMain& w)
     {
         const app::Module1& m = app::m1();
         QStringList rates;
         for (int r = 1; r < w.MSFlexGrid2->rows(); ++r) rates << w.MSFlexGrid2->textMatrix(r, 6);
-        return {m.lngSxYear, m.intSxNianling, m.intSxShunxu, m.intSx, m.strSxHaoma, rates};
+        return {m.lngSxYear, m.intSxNianling, m.intSxShunxu, m.intSx, m.strSxHaoma, rates.join(" | ").toStdString()};
     }
 };
 
@@ -67,6 +67,7 @@ TEST_F(ZodiacFollow, FirstImportGivesTheFiguresOfTheNextStart)
     w.cmdRead->click();
     ASSERT_TRUE(ui.problems().isEmpty()) << ui.problems().join("; ").toStdString();
     ASSERT_EQ(w.Text1->text(), "2015036");
+    ASSERT_EQ(w.MSFlexGrid2->rows(), 7);
     const Figures afterImport = figures(w);
     EXPECT_EQ(app::m1().lngSxTablesYear, 2015);
 
@@ -77,7 +78,6 @@ TEST_F(ZodiacFollow, FirstImportGivesTheFiguresOfTheNextStart)
     EXPECT_EQ(afterImport.shunxu, afterRestart.shunxu);
     EXPECT_EQ(afterImport.sx, afterRestart.sx);
     EXPECT_EQ(afterImport.haoma, afterRestart.haoma);
-    ASSERT_EQ(afterImport.rates.size(), 6);
     EXPECT_EQ(afterImport.rates, afterRestart.rates);
 }
 
