@@ -90,15 +90,17 @@ void fitToScreen(QWidget& window, bool centred)
     if (!screen) return;
     const QRect available = screen->availableGeometry();
     const QMargins frame = windowFrameMargins(window);
-    const QSize size = window.isVisible() || window.testAttribute(Qt::WA_Resized) ? window.size() : window.sizeHint();
+    // Where the window stands now: its size is set before it is first shown, and a dialog is
+    // already placed over its parent.
+    const QSize size = window.size();
+    const QPoint topLeft = window.pos();
+    if (!centred && available.contains(QRect(topLeft, size).marginsAdded(QMargins(0, 0, frame.left() + frame.right(),
+                                                                                   frame.top() + frame.bottom()))))
+        return;
     const QSize minimum = window.minimumSizeHint().expandedTo(window.minimumSize());
-    const QPoint topLeft = window.testAttribute(Qt::WA_Moved) ? window.frameGeometry().topLeft()
-                                                              : available.topLeft();
-    const bool placed = centred || window.testAttribute(Qt::WA_Moved);
     const QRect g = fittedGeometry(size, minimum.isValid() ? minimum : QSize(0, 0), available, frame, centred, topLeft);
-    if (g.size() != window.size()) window.resize(g.size());
-    // A window that nobody placed is left to the window manager unless it would not fit.
-    if (placed || g.size() != size) window.move(g.topLeft() - QPoint(frame.left(), frame.top()));
+    if (g.size() != size) window.resize(g.size());
+    window.move(g.topLeft() - QPoint(frame.left(), frame.top()));
 }
 
 void fitWindowsToScreen(QApplication& app)

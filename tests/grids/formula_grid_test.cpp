@@ -1,5 +1,6 @@
 // The formula grid: the full list, the category views, the value columns of a view, the display
 // switch and the sort, and that every row shows its own formula's results.
+#include <QApplication>
 #include <QTest>
 
 #include "app/uifonts.h"
@@ -415,4 +416,31 @@ TEST_F(GridsTest, RefillLeavesNoCellOfAnotherFormula)
     EXPECT_EQ(g.textMatrix(2, 6), QStringLiteral("20% (2/100)"));
     EXPECT_EQ(g.textMatrix(3, 6), QStringLiteral("30% (3/100)"));
     EXPECT_EQ(g.textMatrix(1, 6), QString());
+}
+
+// A refill that opens the grids at their end shows the newest row whole, above the horizontal
+// scroll bar, in the formula grid and in the history grid.
+TEST_F(GridsTest, NewestRowIsWhollyVisibleAfterARefill)
+{
+    const QString db = folder.path("formula.mdb");
+    addPlainFormulas(db, 45);
+    addDraws(db, 60);
+    frmMain& w = start(BanbenTema);
+    w.resize(1280, 700);
+    w.show();
+    QApplication::processEvents();
+    auto lastRowShown = [](platform::FlexGrid& g) {
+        const QRect cell = g.visualRect(g.model()->index(g.rows() - 2, 0));
+        return cell.isValid() && cell.top() >= 0 && cell.bottom() < g.viewport()->height();
+    };
+    for (int round = 0; round < 2; ++round) {
+        w.AddGongshi();
+        w.AddHaoma();
+        w.Yansuan();
+        QApplication::processEvents();
+        EXPECT_TRUE(lastRowShown(*w.MSFlexGrid2)) << round;
+        EXPECT_TRUE(lastRowShown(*w.MSFlexGrid1)) << round;
+        w.resize(1280, 760);
+        QApplication::processEvents();
+    }
 }
