@@ -13,20 +13,24 @@
 
 namespace app {
 
+QTranslator* installQtTranslation(QApplication& qapp)
+{
+    auto* translator = new QTranslator(&qapp);
+    if (!translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return nullptr;
+    }
+    QApplication::installTranslator(translator);
+    return translator;
+}
+
 bool setUpApplication(QApplication& qapp)
 {
     applyUiFont();
     platform::fitWindowsToScreen(qapp);
     // The program speaks Chinese whatever the locale: so do Qt's own dialogs and buttons.
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
-    auto* translator = new QTranslator(&qapp);
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (!translator->load(QStringLiteral("qtbase_zh_CN"), folder)) {
-        delete translator;
-        return false;
-    }
-    QApplication::installTranslator(translator);
-    return true;
+    return installQtTranslation(qapp) != nullptr;
 }
 
 int runProgram(Banben banben)
