@@ -103,9 +103,11 @@ void fitToScreen(QWidget& window, bool centred)
     window.move(g.topLeft() - QPoint(frame.left(), frame.top()));
 }
 
-void fitWindowsToScreen(QApplication& app)
+QObject* fitWindowsToScreen(QApplication& app)
 {
-    app.installEventFilter(new ScreenFitter(&app));
+    auto* fitter = new ScreenFitter(&app);
+    app.installEventFilter(fitter);
+    return fitter;
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 
 class QWidget;
 class QApplication;
+class QObject;
 
 namespace platform {
 
@@ -28,7 +29,8 @@ QMargins windowFrameMargins(const QWidget& window);
 void fitToScreen(QWidget& window, bool centred);
 
 // From now on every top-level window that is shown for the first time is fitted onto its screen
-// (windows that fit stay where they are placed).
-void fitWindowsToScreen(QApplication& app);
+// (windows that fit stay where they are placed). Returns the watcher (owned by app; deleting it
+// ends the fitting).
+QObject* fitWindowsToScreen(QApplication& app);
 
 }  // namespace platform

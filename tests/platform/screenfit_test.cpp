@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QScreen>
+
+#include <memory>
+
 #include "platform/screenfit.h"
 
 using platform::fittedGeometry;
@@ -36,4 +42,26 @@ TEST(ScreenFit, WindowsOpenInsideTheAvailableArea)
         if (c.minimum.width() <= c.available.width() - 8 && c.minimum.height() <= c.available.height() - 36)
             EXPECT_TRUE(c.available.contains(outer)) << c.what;
     }
+}
+
+// Every window shown while the fitting is on: one larger than the screen opens inside the
+// screen's available area; one that fits keeps its size and place.
+TEST(ScreenFit, WindowsLargerThanTheScreenAreFittedWhenShown)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    std::unique_ptr<QObject> fitter(platform::fitWindowsToScreen(*qApp));
+    QDialog big;
+    big.resize(available.width() + 500, available.height() + 400);
+    big.move(available.topLeft() + QPoint(100, -50));
+    big.show();
+    EXPECT_LE(big.width(), available.width());
+    EXPECT_LE(big.height(), available.height());
+    EXPECT_TRUE(available.contains(big.geometry())) << big.geometry().x() << "," << big.geometry().y();
+
+    QDialog small;
+    small.resize(200, 100);
+    small.move(available.topLeft() + QPoint(60, 80));
+    small.show();
+    EXPECT_EQ(small.size(), QSize(200, 100));
+    EXPECT_EQ(small.pos(), available.topLeft() + QPoint(60, 80));
 }
