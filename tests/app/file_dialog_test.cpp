@@ -5,7 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
@@ -72,4 +76,30 @@ TEST_F(MainWindowTest, FileDialogOpensInTheFolderWithAnEmptyNameBoxAndQtSpeaksCh
     ASSERT_TRUE(seen);
     EXPECT_EQ(directory, QDir(folder.dir.path()).absolutePath());
     EXPECT_EQ(name, QString());
+}
+
+// A build over a program folder that the user has worked in leaves the user's files alone.
+TEST(FirstStart, BuildNeverOverwritesTheUsersFiles)
+{
+    const QString cmake = QStandardPaths::findExecutable(QStringLiteral("cmake"));
+    if (cmake.isEmpty()) GTEST_SKIP() << "cmake is not on the PATH";
+    QTemporaryDir out;
+    const QString history = out.filePath(QStringLiteral("历史号码/历史号码1993-2025.txt"));
+    auto runScript = [&] {
+        QProcess p;
+        p.start(cmake, {QStringLiteral("-DDATA_DIR=" TEST_DATA_DIR), QStringLiteral("-DOUT_DIR=") + out.path(),
+                        QStringLiteral("-P"), QStringLiteral(TEST_DATA_DIR "/../cmake/MakeFolders.cmake")});
+        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    };
+    ASSERT_TRUE(runScript());
+    EXPECT_TRUE(QFileInfo(out.filePath(QStringLiteral("公式文本"))).isDir());
+    EXPECT_EQ(QFileInfo(history).size(), QFileInfo(QStringLiteral(TEST_DATA_DIR "/marksix-1993-2025.txt")).size());
+
+    QFile edited(history);
+    ASSERT_TRUE(edited.open(QIODevice::WriteOnly));
+    edited.write("2026001 01 02 03 04 05 06 07\r\n");
+    edited.close();
+    ASSERT_TRUE(runScript());
+    ASSERT_TRUE(edited.open(QIODevice::ReadOnly));
+    EXPECT_EQ(edited.readAll(), QByteArray("2026001 01 02 03 04 05 06 07\r\n"));
 }
