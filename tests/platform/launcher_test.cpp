@@ -83,6 +83,14 @@ private:
     QByteArray oldPath_, oldNoLaunch_;
 };
 
+// Runs the event loop until the condition holds, for at most five seconds.
+template <class Condition>
+bool waitUntil(Condition condition)
+{
+    for (int i = 0; i < 100 && !condition(); ++i) QTest::qWait(50);
+    return condition();
+}
+
 }  // namespace
 
 // A desktop whose opener finds no application reports it a moment later: the user is told with
@@ -96,7 +104,7 @@ TEST(Launcher, TellsTheUserWhenTheDesktopCannotOpen)
         FakeOpener opener(3);
         ui.answerButton(MsgResult::Ok);
         EXPECT_TRUE(openInBrowser(QStringLiteral("https://update.example.com/lhgs.doc"), notice));
-        QTRY_COMPARE_WITH_TIMEOUT(ui.calls().size(), 1, 5000);
+        ASSERT_TRUE(waitUntil([&] { return ui.calls().size() == 1; }));
         EXPECT_EQ(ui.calls()[0].text, notice.text);
         EXPECT_EQ(ui.calls()[0].title, notice.title);
         EXPECT_EQ(opener.asked(), QStringLiteral("https://update.example.com/lhgs.doc"));
@@ -110,7 +118,7 @@ TEST(Launcher, TellsTheUserWhenTheDesktopCannotOpen)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.close();
         EXPECT_TRUE(openInEditor(path, notice));
-        QTRY_COMPARE_WITH_TIMEOUT(opener.asked(), path, 5000);
+        ASSERT_TRUE(waitUntil([&] { return opener.asked() == path; }));
         QTest::qWait(200);
         EXPECT_TRUE(ui.calls().isEmpty());
     }
