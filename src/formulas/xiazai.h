@@ -18,7 +18,8 @@ bool XiazaiWenjian(const QString& path, const QString& fileName, qint64 limit, Q
                    qint64 maxBytes = platform::kMaxDownloadBytes);
 
 // Opens a text file in the desktop's text editor and returns at once; a name without a folder is
-// taken in the program's folder. False when the editor could not be asked (nothing is shown).
+// taken in the program's folder. When the desktop cannot open it, the user is told where the
+// file was written. False when the editor could not be asked.
 bool DakaiJishiben(const QString& file);
 
 }  // namespace formulas

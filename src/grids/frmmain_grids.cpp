@@ -18,6 +18,7 @@
 #include "app/frmmain.h"
 #include "app/lookup.h"
 #include "app/module1.h"
+#include "app/startup_steps.h"
 #include "grids/formula_grid.h"
 #include "grids/grid_export.h"
 #include "grids/grid_handlers.h"
@@ -214,6 +215,8 @@ void frmMain::AddHaoma()
     g->setVisible(false);
     const int previousCols = g->cols();
     const int n = rsLishi.count();
+    // A history that moved the next issue into another zodiac year takes the zodiac tables along.
+    if (n > 0) followNextIssueZodiacYear(rsLishi.QQH.back());
     intLsCount = static_cast<int16_t>(std::min(n, 32767));
     const bool withFormulas = Check1->isChecked();
     st.historyPageStart = 1;
@@ -267,10 +270,11 @@ void frmMain::AddHaoma()
             g->setCellFontName(QStringLiteral("Book Antiqua"));
             g->setCellFontBold(true);
         }
-        // Zodiac of the number in the draw's lunar year.
+        // Zodiac of the number in the draw's lunar year, whatever the zodiac value settings; the
+        // active values intSx follow the draw's year all the same.
         if (const auto y = grids::drawZodiacYear(rsLishi.SQQH[k], rsLishi.QQH[k])) {
             buildSx(*y);
-            const QString name = grids::zodiacNameOf(rsLishi.LA[static_cast<size_t>(ball)][k]);
+            const QString name = grids::zodiacNameInYear(rsLishi.LA[static_cast<size_t>(ball)][k], *y);
             if (!name.isEmpty()) g->setTextMatrix(r, 8, name);
         }
         if (const auto colour = grids::colourWord(rsLishi.LC[static_cast<size_t>(ball)][k])) {
