@@ -350,7 +350,9 @@ void GsglLogic::command12()
     for (int pass = 0; pass < 2; ++pass) {
         const bool kill = pass == 1;   // keep first, then kill
         s_.bolSsKill = kill;
-        option2Click(kill ? 0 : 1);
+        // Choosing the button runs its click handler only when the choice changes: a choice that
+        // already stands leaves the bound boxes as they are.
+        if (c_.option2Kill != kill) option2Click(kill ? 0 : 1);
         for (int j = 15; j >= 0; --j) {
             c_.option1 = j;
             s_.intSsZhonglei = static_cast<int16_t>(j);

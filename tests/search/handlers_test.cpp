@@ -214,6 +214,19 @@ TEST(SearchHandlers, TuningAllCategoriesStoresEveryCategoryKeepFirst)
     EXPECT_EQ(w.lib.ui.busyCount(), 1);
 }
 
+TEST(SearchHandlers, TuningAllCategoriesKeepsTheTypedBoxesWhenKeepIsAlreadyChosen)
+{
+    Window w;
+    auto l = w.loaded();
+    l.option2Click(1);
+    w.controls.text1[3] = "7";   // typed after choosing 生
+    w.lib.ui.answerButton(MsgResult::Ok);
+    l.command12();
+    // The keep pass chose no other button: the typed box went to every category's keep bounds.
+    for (int c = 0; c < 16; ++c) EXPECT_EQ(w.settings.values[QStringLiteral("%1/13").arg(c)], "7") << c;
+    EXPECT_NE(w.settings.values[QStringLiteral("0/3")], "7");
+}
+
 TEST(SearchHandlers, TuningAllCategoriesStopsAtABoxThatIsNotANumber)
 {
     Window w;
