@@ -6,10 +6,8 @@ namespace app {
 
 void frmMain::wireCalc() {}
 
-void frmMain::CalcNextBestAll() {}
 void frmMain::CalcNextBestLei() {}
 void frmMain::CalcNextTickedAll() {}
-void frmMain::CalcVerifyBestAll() {}
 void frmMain::CalcVerifyBestLei() {}
 void frmMain::CalcVerifyTickedAll() {}
 

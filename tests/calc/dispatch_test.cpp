@@ -2,12 +2,16 @@
 // through the dispatch table, and the category choice sets the formula grid's view state without
 // reloading it.
 #include <QPushButton>
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <vector>
 
 #include "app/mainwindow_fixture.h"
 #include "calc/dispatch.h"
+#include "calc/frmgscsarr.h"
 #include "platform/flexgrid.h"
 
 using namespace app;
@@ -106,7 +110,38 @@ class DispatchAfterTest : public MainWindowTest, public ::testing::WithParamInte
 TEST_P(DispatchAfterTest, CaseOpensItsWindow)
 {
     const AfterRow row = GetParam();
-    GTEST_SKIP() << "case " << row.calcCase << " is built by issue " << row.issue;
+    if (row.issue != 18) GTEST_SKIP() << "case " << row.calcCase << " is built by issue " << row.issue;
+    const QString db = folder.path(edition(BanbenTema).dbFiles.front());
+    addDraw(db, 2020001);
+    addDraw(db, 2020002, {8, 9, 10, 11, 12, 13, 14});
+    addFormulas(db, 5);
+    frmMain& w = start(BanbenTema);
+    choose(w, (row.calcCase & 4) != 0, (row.calcCase & 2) != 0, (row.calcCase & 1) != 0);
+    w.Text3->setText("2020002");
+    Module1& m = m1();
+    m.intETrrcount.fill(-7);
+    bool dialogShown = false;
+    QTimer::singleShot(0, [&] {
+        calc::frmGsCsArr* f = calc::frmGsCsArr::instance();
+        if (!f->isVisible()) return;
+        dialogShown = true;
+        f->Text1->setText(QStringLiteral("0"));
+        f->Command1->click();
+    });
+    w.Command23->click();
+    QCoreApplication::processEvents();
+    delete calc::frmGsCsArr::instance();
+    EXPECT_EQ(dialogShown, row.sortDialog);
+    EXPECT_EQ(m.lastCalcCase, row.calcCase);
+    // The number tallies handed to the number ranking are this run's.
+    if (row.numberWindow) {
+        int total = 0;
+        for (int n = 1; n <= 49; ++n) {
+            EXPECT_GE(m.intETrrcount[n], 0) << n;
+            total += m.intETrrcount[n];
+        }
+        EXPECT_GT(total, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DispatchAfterTest,
