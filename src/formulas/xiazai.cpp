@@ -8,10 +8,11 @@
 
 namespace formulas {
 
-bool XiazaiWenjian(const QString& path, const QString& fileName, qint64 limit, QString* error)
+bool XiazaiWenjian(const QString& path, const QString& fileName, qint64 limit, QString* error, qint64 maxBytes)
 {
-    const platform::DownloadResult r =
-        platform::downloadToFile(platform::updateServerUrl(path + fileName), platform::programFile(fileName), limit);
+    const platform::DownloadResult r = platform::downloadToFile(platform::updateServerUrl(path + fileName),
+                                                                platform::programFile(fileName), limit,
+                                                                platform::defaultHttpTimeoutMs, maxBytes);
     if (!r.ok && error) *error = r.error;
     return r.ok;
 }

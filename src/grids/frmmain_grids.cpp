@@ -126,6 +126,9 @@ void frmMain::AddGongshi()
     grids::GridsState& st = grids::gridsState();
     const grids::FormulaView all;
     auto list = grids::loadFormulas(dbFormula(), all);
+    if (!list && dbFormula().isOpen())
+        platform::ui().messageBox(QStringLiteral("无法读取公式：%1").arg(dbFormula().lastError()), QStringLiteral("公式"),
+                                  platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
     MSFlexGrid2->setVisible(false);
     // A list that cannot be read leaves the previous one, which the rows then show.
     grids::fillFormulaGrid(*MSFlexGrid2, list ? *list : st.list, list ? all : st.shownView, false);
@@ -203,7 +206,11 @@ void frmMain::AddHaoma()
     const int p = std::clamp<int>(m.intPingWei, 1, 6);   // the position that columns 8 to 10 describe
     const int ball = pingwei ? p : 7;
 
-    if (!dbFormula().isOpen() || !rsLishi.open(dbFormula())) rsLishi.clear();
+    QString readError;
+    if (!dbFormula().isOpen() || !rsLishi.open(dbFormula(), &readError)) rsLishi.clear();
+    if (!readError.isEmpty())
+        platform::ui().messageBox(QStringLiteral("无法读取历史号码：%1").arg(readError), QStringLiteral("历史号码"),
+                                  platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
     g->setVisible(false);
     const int previousCols = g->cols();
     const int n = rsLishi.count();
