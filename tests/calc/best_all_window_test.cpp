@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTimer>
 
 #include <functional>
@@ -13,6 +14,7 @@
 #include "calc/sort_clause.h"
 #include "calc/yansuan_tmp.h"
 #include "grids/grids_fixture.h"
+#include "results/frmerrarr.h"
 
 using namespace app;
 
@@ -139,8 +141,25 @@ protected:
         m.lngErrcountPer.fill(-7);
         m.lngTrrcountPer.fill(-7);
     }
+    // Module1's tallies and the rows of table Errarr that the number ranking wrote from them.
     static void expectTallies(const HandTally& x)
     {
+        const auto q = dbFormula().select(
+            "SELECT num, ETrrcount, Errcount, Trrcount, ETrrcountPer, ErrcountPer, TrrcountPer FROM Errarr ORDER BY num");
+        ASSERT_TRUE(q);
+        int rows = 0;
+        for (QSqlQuery r = *q; r.next(); ++rows) {
+            const int n = r.value(0).toInt();
+            ASSERT_TRUE(n >= 1 && n <= 49);
+            SCOPED_TRACE("Errarr, number " + std::to_string(n));
+            EXPECT_EQ(r.value(1).toInt(), x.e[n]);
+            EXPECT_EQ(r.value(2).toInt(), x.err[n]);
+            EXPECT_EQ(r.value(3).toInt(), x.trr[n]);
+            EXPECT_EQ(r.value(4).toInt(), x.eP[n]);
+            EXPECT_EQ(r.value(5).toInt(), x.errP[n]);
+            EXPECT_EQ(r.value(6).toInt(), x.trrP[n]);
+        }
+        EXPECT_EQ(rows, 49);
         const Module1& m = m1();
         for (int n = 1; n <= 49; ++n) {
             SCOPED_TRACE("number " + std::to_string(n));
@@ -161,6 +180,16 @@ protected:
                 m.lngErrcountPer[n] || m.lngTrrcountPer[n])
                 return false;
         return true;
+    }
+    // The number ranking is on screen without its detail list.
+    static bool rankingShown()
+    {
+        const results::frmErrarr* r = results::frmErrarr::existing();
+        return r && r->isVisible() && r->Command2->isHidden();
+    }
+    static void hideRanking()
+    {
+        if (results::frmErrarr* r = results::frmErrarr::existing()) r->hide();
     }
     void TearDown() override
     {
@@ -206,6 +235,7 @@ TEST_F(BestAllWindowTest, NextDrawRunsTheLibraryInRankOrderUntilTheKeepLimit)
     x.kill(kGreen, 3);
     EXPECT_EQ(std::popcount(x.killed), 40);
     expectTallies(x);
+    EXPECT_TRUE(rankingShown());
     EXPECT_EQ(m1().lngSxYear, app::zodiacYear(2020004));   // the issue in Text1
     EXPECT_TRUE(ui.calls(platform::ScriptedUi::Kind::MessageBox).isEmpty());
 
@@ -232,6 +262,7 @@ TEST_F(BestAllWindowTest, PastIssueReadsTheDrawBeforeIt)
     x.kill(nums({6, 15, 24, 33, 42}), 13);
     x.kill(kBlue, 3);
     expectTallies(x);
+    EXPECT_TRUE(rankingShown());
 
     // The first stored issue: no draw before it, every formula passed over.
     presetTallies();
@@ -248,10 +279,12 @@ TEST_F(BestAllWindowTest, AnIssueThatIsNotStoredIsNamedAndNothingRuns)
         SCOPED_TRACE(text.toStdString());
         ui.clear();
         presetTallies();
+        hideRanking();
         w.Text3->setText(text);
         runConfirmed([&] { w.CalcVerifyBestAll(); }, 0);
         EXPECT_FALSE(dialogShown);
         EXPECT_TRUE(allZero());
+        EXPECT_FALSE(rankingShown());
         const auto boxes = ui.calls(platform::ScriptedUi::Kind::MessageBox);
         ASSERT_EQ(boxes.size(), 1);
         EXPECT_TRUE(boxes[0].text.contains(text));
@@ -265,12 +298,14 @@ TEST_F(BestAllWindowTest, ClosingTheDialogClearsTheTalliesAndRunsNothing)
     for (const bool past : {false, true}) {
         SCOPED_TRACE(past ? "past issue" : "next draw");
         presetTallies();
+        hideRanking();
         m1().lngSxYear = 7;
         runWithDialog([&] { past ? w.CalcVerifyBestAll() : w.CalcNextBestAll(); },
                       [](calc::frmGsCsArr& f) { f.close(); });
         EXPECT_TRUE(dialogShown);
         EXPECT_TRUE(allZero());
         EXPECT_EQ(m1().lngSxYear, 7);
+        EXPECT_FALSE(rankingShown());
     }
 }
 

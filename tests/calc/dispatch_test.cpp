@@ -13,6 +13,7 @@
 #include "calc/dispatch.h"
 #include "calc/frmgscsarr.h"
 #include "platform/flexgrid.h"
+#include "results/frmerrarr.h"
 
 using namespace app;
 
@@ -133,15 +134,16 @@ TEST_P(DispatchAfterTest, CaseOpensItsWindow)
     delete calc::frmGsCsArr::instance();
     EXPECT_EQ(dialogShown, row.sortDialog);
     EXPECT_EQ(m.lastCalcCase, row.calcCase);
-    // The number tallies handed to the number ranking are this run's.
-    if (row.numberWindow) {
-        int total = 0;
-        for (int n = 1; n <= 49; ++n) {
-            EXPECT_GE(m.intETrrcount[n], 0) << n;
-            total += m.intETrrcount[n];
-        }
-        EXPECT_GT(total, 0);
+    // The number ranking shows this run's tallies, without its detail list.
+    results::frmErrarr* ranking = results::frmErrarr::existing();
+    ASSERT_EQ(ranking != nullptr && ranking->isVisible(), row.numberWindow);
+    if (ranking) EXPECT_EQ(!ranking->Command2->isHidden(), row.detailList);
+    int total = 0;
+    for (int n = 1; n <= 49; ++n) {
+        EXPECT_GE(m.intETrrcount[n], 0) << n;
+        total += m.intETrrcount[n];
     }
+    EXPECT_GT(total, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DispatchAfterTest,
