@@ -359,3 +359,34 @@ TEST_F(BestAllWindowTest, EveryEditionGoesOnPastANegativeValue)
         expectTallies(x);
     }
 }
+
+TEST_F(BestAllWindowTest, ALibraryOrHistoryThatCannotBeReadIsToldAndShowsNothing)
+{
+    for (const char* table : {"Gongshi", "Lishi"}) {
+        for (const bool past : {false, true}) {
+            SCOPED_TRACE(std::string(table) + (past ? ", past issue" : ", next draw"));
+            frmMain& w = startWith(kLibrary);
+            w.Text3->setText("2020003");
+            {
+                // Renamed through a connection of its own, as another program would.
+                platform::Database other;
+                ASSERT_TRUE(other.open(folder.path(dbFile(BanbenTema))));
+                ASSERT_TRUE(other.exec(QStringLiteral("ALTER TABLE %1 RENAME TO Gone").arg(table)));
+            }
+            ui.clear();
+            presetTallies();
+            runConfirmed([&] { past ? w.CalcVerifyBestAll() : w.CalcNextBestAll(); }, 0);
+            EXPECT_TRUE(allZero());
+            EXPECT_FALSE(rankingShown());
+            EXPECT_EQ(ui.calls(platform::ScriptedUi::Kind::MessageBox).size(), 1);
+            // Without the history a past issue is not asked for its sort keys.
+            EXPECT_EQ(dialogShown, !(past && QString(table) == "Lishi"));
+            delete calc::frmGsCsArr::instance();
+            window.reset();
+            closeDatabases();
+            // The next round starts from fresh copies of the shipped files.
+            QFile::remove(folder.path(dbFile(BanbenTema)));
+            testfix::copyShipped(folder.dir, {dbFile(BanbenTema)});
+        }
+    }
+}
