@@ -27,9 +27,7 @@ void frmMain::wireCalc()
     });
 }
 
-void frmMain::CalcNextBestAll() {}
 void frmMain::CalcNextBestLei() {}
-void frmMain::CalcVerifyBestAll() {}
 void frmMain::CalcVerifyBestLei() {}
 
 }  // namespace app

@@ -9,6 +9,7 @@
 
 #include "app/lookup.h"
 #include "app/mainlogic.h"
+#include "calc/dispatch.h"
 #include "mainwindow_fixture.h"
 #include "platform/settings.h"
 
@@ -238,6 +239,8 @@ TEST_F(MainWindowTest, CalculateButtonSetsTheViewFromTheCategoryScope)
     EXPECT_EQ(calcCase(true, true, true), 7);
 
     frmMain& w = start(BanbenTema);
+    // The calculations themselves (sort dialogs, result windows) stay out of this test.
+    calc::ScopedCalculations none(calc::CalculationTable{});
     w.Command23->click();  // 计算所选类公式 by default
     EXPECT_TRUE(w.bolXsLei);
     EXPECT_TRUE(w.Option3->isChecked());

@@ -1,14 +1,17 @@
 // The calculate button: the panel's three choices give a case, the case runs its calculation
 // through the dispatch table, and the category choice sets the formula grid's view state without
 // reloading it.
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <vector>
 
 #include "app/mainwindow_fixture.h"
 #include "calc/dispatch.h"
+#include "calc/frmgscsarr.h"
 #include "platform/flexgrid.h"
 #include "results/frmerrarr.h"
 #include "results/frmerrarrlei.h"
@@ -109,9 +112,7 @@ class DispatchAfterTest : public MainWindowTest, public ::testing::WithParamInte
 TEST_P(DispatchAfterTest, CaseOpensItsWindow)
 {
     const AfterRow row = GetParam();
-    if (row.issue != 15 && row.issue != 16) GTEST_SKIP() << "case " << row.calcCase << " is built by issue " << row.issue;
-    // A run that showed a modal sort dialog would not come back here.
-    ASSERT_FALSE(row.sortDialog);
+    if (row.issue != 15 && row.issue != 16 && row.issue != 18) GTEST_SKIP() << "case " << row.calcCase << " is built by issue " << row.issue;
     const QString db = folder.path(edition(BanbenTema).dbFiles.front());
     addDraw(db, 2020001);
     addDraw(db, 2020002, {8, 9, 10, 11, 12, 13, 14});
@@ -119,8 +120,22 @@ TEST_P(DispatchAfterTest, CaseOpensItsWindow)
     frmMain& w = start(BanbenTema);
     w.Text3->setText("2020002");
     choose(w, (row.calcCase & 4) != 0, (row.calcCase & 2) != 0, (row.calcCase & 1) != 0);
+    Module1& m = m1();
+    m.intETrrcount.fill(-7);
+    // The best-formula cases show the modal sort dialog: answer it with keep limit 0.
+    bool dialogShown = false;
+    QTimer::singleShot(0, [&] {
+        calc::frmGsCsArr* f = calc::frmGsCsArr::instance();
+        if (!f->isVisible()) return;
+        dialogShown = true;
+        f->Text1->setText(QStringLiteral("0"));
+        f->Command1->click();
+    });
     w.Command23->click();
-    EXPECT_EQ(m1().lastCalcCase, row.calcCase);
+    QCoreApplication::processEvents();
+    delete calc::frmGsCsArr::instance();
+    EXPECT_EQ(dialogShown, row.sortDialog);
+    EXPECT_EQ(m.lastCalcCase, row.calcCase);
     QWidget* shown = row.numberWindow ? static_cast<QWidget*>(results::frmErrarr::existing())
                                       : static_cast<QWidget*>(results::frmErrarrLei::existing());
     ASSERT_NE(shown, nullptr);
@@ -130,6 +145,15 @@ TEST_P(DispatchAfterTest, CaseOpensItsWindow)
                                            : results::frmErrarrLei::existing()->Command2;
     EXPECT_EQ(detail->isVisibleTo(shown), row.detailList);
     EXPECT_TRUE(ui.calls(platform::ScriptedUi::Kind::MessageBox).isEmpty());
+    if (row.numberWindow) {
+        // The number ranking shows this run's tallies.
+        int total = 0;
+        for (int n = 1; n <= 49; ++n) {
+            EXPECT_GE(m.intETrrcount[n], 0) << n;
+            total += m.intETrrcount[n];
+        }
+        EXPECT_GT(total, 0);
+    }
     shown->close();
 }
 
