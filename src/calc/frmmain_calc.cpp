@@ -7,10 +7,8 @@ namespace app {
 void frmMain::wireCalc() {}
 
 void frmMain::CalcNextBestAll() {}
-void frmMain::CalcNextBestLei() {}
 void frmMain::CalcNextTickedAll() {}
 void frmMain::CalcVerifyBestAll() {}
-void frmMain::CalcVerifyBestLei() {}
 void frmMain::CalcVerifyTickedAll() {}
 
 }  // namespace app
