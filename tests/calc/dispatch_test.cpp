@@ -1,13 +1,17 @@
 // The calculate button: the panel's three choices give a case, the case runs its calculation
 // through the dispatch table, and the category choice sets the formula grid's view state without
 // reloading it.
+#include <QApplication>
 #include <QPushButton>
+#include <QTimer>
 #include <QRadioButton>
 
+#include <numeric>
 #include <vector>
 
 #include "app/mainwindow_fixture.h"
 #include "calc/dispatch.h"
+#include "calc/frmgscsarr.h"
 #include "platform/flexgrid.h"
 
 using namespace app;
@@ -103,10 +107,51 @@ struct AfterRow {
 
 class DispatchAfterTest : public MainWindowTest, public ::testing::WithParamInterface<AfterRow> {};
 
+// The one-category result window, found by its caption; nullptr while the window is not built.
+QWidget* valueRankingWindow()
+{
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->windowTitle().startsWith(QStringLiteral("杀留值排序"))) return t;
+    return nullptr;
+}
+
 TEST_P(DispatchAfterTest, CaseOpensItsWindow)
 {
     const AfterRow row = GetParam();
-    GTEST_SKIP() << "case " << row.calcCase << " is built by issue " << row.issue;
+    if (row.issue != 17) GTEST_SKIP() << "case " << row.calcCase << " is built by issue " << row.issue;
+
+    // Three draws and one formula per category (生肖: idx 1, a kill formula).
+    const QString file = folder.path(edition(BanbenTema).dbFiles.front());
+    for (int i = 0; i < 3; ++i) addDraw(file, 2020001 + i, {11 + i, 2, 3, 4, 5, 6, 7});
+    addFormulas(file, 16);
+    frmMain& w = start(BanbenTema);
+    m1().intZhonglei = 1;
+    m1().bolGsXz()[1] = true;
+    choose(w, (row.calcCase & 4) != 0, (row.calcCase & 2) != 0, (row.calcCase & 1) != 0);
+
+    bool dialogShown = false;
+    QTimer answer;
+    answer.setSingleShot(true);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        calc::frmGsCsArr* f = calc::frmGsCsArr::instance();
+        if (!f->isVisible()) return;
+        dialogShown = true;
+        f->Command1->click();
+    });
+    answer.start(0);
+    w.Command23->click();
+    delete calc::frmGsCsArr::instance();
+
+    EXPECT_EQ(dialogShown, row.sortDialog);
+    EXPECT_EQ(m1().lastCalcCase, row.calcCase);
+    EXPECT_EQ(m1().intJsZhonglei, 1);
+    const auto& err = row.numberWindow ? m1().intErrcount : m1().intLeiErrcount;
+    EXPECT_EQ(std::accumulate(err.begin(), err.end(), 0), 1);   // the one kill formula
+    if (QWidget* r = row.numberWindow ? nullptr : valueRankingWindow()) {
+        EXPECT_TRUE(r->isVisible());
+        for (QPushButton* b : r->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("详细结果列表(&D)")) EXPECT_EQ(b->isVisible(), row.detailList);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DispatchAfterTest,
