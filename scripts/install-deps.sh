@@ -6,7 +6,8 @@ pkgs=(cmake ninja-build g++ pkg-config
       qt6-base-dev libqt6sql6-sqlite libgl1-mesa-dev
       libxlsxwriter-dev sqlite3 libsqlite3-dev
       libgtest-dev libgmock-dev libbenchmark-dev
-      xvfb xauth fonts-noto-cjk)
+      xvfb xauth fonts-noto-cjk
+      qt6-translations-l10n xdg-utils)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

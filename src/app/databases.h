@@ -16,9 +16,14 @@ platform::Database& dbFormulaAt(int position);
 QList<int> writablePositions();
 platform::Database& dbWxset();
 
-// Opens the edition's database file(s) and Wxset.mdb from the program's folder (start-up).
-// Files that cannot be opened stay closed; their names are returned.
-QStringList openDatabases();
+// Opens the edition's database file(s) and Wxset.mdb from the program's folder (start-up), and
+// checks each (platform::Database::quickCheck). Files that cannot be opened, and damaged files,
+// stay closed, so that nothing reads them as whole or writes to them; their names are returned,
+// and problems (when given) receives what is wrong with each, in the same order.
+QStringList openDatabases(QStringList* problems = nullptr);
+// The message for the files that openDatabases refused: each named with what is wrong, and what
+// to do about it.
+QString damagedDatabaseMessage(const QStringList& problems);
 void closeDatabases();
 
 }  // namespace app

@@ -21,6 +21,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/categories.h"
 #include "app/module1.h"
 #include "app/uifonts.h"
@@ -68,6 +70,39 @@ QMenu* submenu(QMenu* menu, const char* name, const QString& caption)
     m->setObjectName(QString::fromLatin1(name));
     return m;
 }
+
+// Shares the height of the main splitter between the controls with the history grid (top) and
+// the formula grid (bottom): three fifths to the top, but never less than the top needs, so that
+// on a small screen the formula grid takes what the controls leave. Once the user drags the
+// handle, the splitter keeps the user's share.
+class SplitShare : public QObject {
+public:
+    explicit SplitShare(QSplitter* split) : QObject(split), split_(split)
+    {
+        split->installEventFilter(this);
+        connect(split, &QSplitter::splitterMoved, this, [this] { userMoved_ = true; });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == split_ && event->type() == QEvent::Resize && !userMoved_) share();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void share()
+    {
+        const int total = split_->height() - split_->handleWidth();
+        if (total <= 0 || split_->count() != 2) return;
+        const int topNeeds = split_->widget(0)->minimumSizeHint().height();
+        const int top = std::min(std::max(total * 3 / 5, topNeeds), total);
+        split_->setSizes({top, total - top});
+    }
+
+    QSplitter* split_;
+    bool userMoved_ = false;
+};
 
 // Captions of the settings menu that lose their access key outside the special-number edition.
 QString keyed(const QString& caption, const QString& key)
@@ -499,6 +534,7 @@ void frmMain::buildLayout()
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
     split->setChildrenCollapsible(false);
+    new SplitShare(split);
 
     auto* outer = new QVBoxLayout(w);
     outer->setContentsMargins(6, 6, 6, 6);

@@ -52,12 +52,20 @@ void frmMain::Form_Load()
     m.bolKillMode = true;
 
     // 5. (and 12.) The edition's database(s) and Wxset.mdb. A missing file is named with the
-    // folder it belongs in; start-up goes on without it.
+    // folder it belongs in; start-up goes on without it. A file that is there but cannot be
+    // opened or is damaged is named with what to do, and stays closed.
     const QStringList missing = missingDatabaseFiles(m.intBanben);
     if (!missing.isEmpty())
         platform::ui().messageBox(missingDatabaseMessage(missing), QStringLiteral("数据库文件"),
                                   platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
-    openDatabases();
+    QStringList problems;
+    const QStringList failed = openDatabases(&problems);
+    QStringList damaged;
+    for (int i = 0; i < failed.size(); ++i)
+        if (!missing.contains(failed[i])) damaged << problems.value(i);
+    if (!damaged.isEmpty())
+        platform::ui().messageBox(damagedDatabaseMessage(damaged), QStringLiteral("数据库文件"),
+                                  platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
 
     // 6. Tick every formula (平位: every formula of every position).
     if (m.intBanben == BanbenPingwei) {

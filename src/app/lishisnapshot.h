@@ -16,8 +16,9 @@ namespace app {
 
 class LishiSnapshot {
 public:
-    // Reads "SELECT ... FROM lishi ORDER BY SQQH" from db; false (and empty) when it cannot.
-    bool open(platform::Database& db);
+    // Reads "SELECT ... FROM lishi ORDER BY SQQH" from db; false (and empty, with the reason in
+    // error) when it cannot, also when the read breaks off part way.
+    bool open(platform::Database& db, QString* error = nullptr);
     void clear();
 
     int count() const { return static_cast<int>(SQQH.size()); }

@@ -164,6 +164,10 @@ QString serverLinkPath(ServerLink link, Banben banben)
     return {};
 }
 
-void DakaiLiulanqi(const QString& url) { platform::openInBrowser(url); }
+void DakaiLiulanqi(const QString& url)
+{
+    platform::openInBrowser(url, {QStringLiteral("无法打开网页浏览器，请在浏览器中打开以下地址：\n%1").arg(url),
+                                  QStringLiteral("打开网址")});
+}
 
 }  // namespace app

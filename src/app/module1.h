@@ -58,6 +58,7 @@ struct Module1 {
     std::array<QString, 5> strWxHaoma;                // numbers of element e: "04|05|12|"
     std::array<std::array<int16_t, 13>, 5> intWxHaoma{};  // element e, j-th number (j from 1)
     int32_t lngSxYear = 0;                            // zodiac year of the issue in hand
+    int32_t lngSxTablesYear = 0;                      // zodiac year intSxNianling was built for (0: not yet)
 
     // --- the draw in hand (history writers and the draw-record builder) ---
     std::array<int16_t, 8> intLuoHaoma{};   // the seven numbers in drawn order, 1..6 regular, 7 special

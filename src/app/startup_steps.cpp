@@ -77,9 +77,23 @@ void buildYearTables(const QString& nextIssueText, platform::Database* wxset)
     Module1& m = m1();
     m.lngSxYear = zodiacYearOfText(nextIssueText);
     buildSxTables(m.lngSxYear);
+    m.lngSxTablesYear = m.lngSxYear;
     if (wxset && wxset->isOpen()) loadWxset(*wxset);
     buildWxHaoma();
     buildSxHaoma(m.lngSxYear);
+}
+
+bool followNextIssueZodiacYear(int32_t nextIssue)
+{
+    Module1& m = m1();
+    if (m.lngSxTablesYear == 0 || nextIssue <= 0) return false;
+    const int32_t y = zodiacYear(nextIssue);
+    if (y == m.lngSxTablesYear) return false;
+    m.lngSxYear = y;
+    buildSxTables(y);
+    m.lngSxTablesYear = y;
+    buildSxHaoma(y);
+    return true;
 }
 
 }  // namespace app

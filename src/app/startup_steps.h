@@ -37,4 +37,10 @@ void buildNumberTables();
 // number sets, and the zodiac number sets.
 void buildYearTables(const QString& nextIssueText, platform::Database* wxset);
 
+// After the history changed: when the zodiac year of the next issue is not the year that the
+// zodiac tables of buildYearTables were built for, builds them again for that year as start-up
+// does (lngSxYear, the zodiac values in order, by age and active, the zodiac number sets).
+// Nothing before start-up has built them. Returns whether they were built again.
+bool followNextIssueZodiacYear(int32_t nextIssue);
+
 }  // namespace app

@@ -2,13 +2,32 @@
 // panel, and the past position-value list (Command12).
 #include "app/frmmain.h"
 
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "app/databases.h"
+#include "poslist/frmlslb.h"
+#include "poslist/position_list.h"
+
 namespace app {
 
-void frmMain::wireCalc() {}
+void frmMain::wireCalc()
+{
+    // Command12: the past position-value list, with ProgressBar1 over the button while it runs.
+    connect(Command12, &QPushButton::clicked, this, [this] {
+        poslist::RunHooks hooks;
+        hooks.start = [this](int max) {
+            ProgressBar1->setMaximum(max);
+            ProgressBar1->setValue(0);
+            ProgressBar1->show();
+        };
+        hooks.progress = [this](int done) { ProgressBar1->setValue(done); };
+        hooks.finish = [this] { ProgressBar1->hide(); };
+        if (poslist::runPositionList(dbFormula(), bolXsLei, hooks)) poslist::frmLslb::showList();
+    });
+}
 
 void frmMain::CalcNextBestAll() {}
-void frmMain::CalcNextTickedAll() {}
 void frmMain::CalcVerifyBestAll() {}
-void frmMain::CalcVerifyTickedAll() {}
 
 }  // namespace app

@@ -53,6 +53,14 @@ inline void down(int16_t& x) { x = static_cast<int16_t>(x - (x != INT16_MIN)); }
 inline void up(int32_t& x, int32_t w) { x = x <= INT32_MAX - w ? x + w : x; }
 inline void down(int32_t& x, int32_t w) { x = x >= INT32_MIN + w ? x - w : x; }
 
+// +1 and +w on 48 consecutive entries, each update skipped at its type's limit.
+void raise(int16_t* __restrict counts, int32_t* __restrict weighted, int32_t w)
+{
+    for (int i = 0; i < 48; ++i) counts[i] = static_cast<int16_t>(counts[i] + (counts[i] != INT16_MAX));
+    const int32_t limit = INT32_MAX - w;
+    for (int i = 0; i < 48; ++i) weighted[i] = weighted[i] <= limit ? weighted[i] + w : weighted[i];
+}
+
 // The colour column a number's two-digit text falls in (0 red, 1 blue, 2 green); anything that
 // is not one of 1..49 is green.
 int colourOfNumber(int32_t m) { return m >= 1 && m <= 49 ? app::colourOf(m) : 2; }
@@ -77,7 +85,12 @@ NumberSetSettings NumberSetSettings::fromModule1()
 NumberSets::NumberSets(const NumberSetSettings& settings, int32_t zodiacYear)
     : s_(settings), pingte_(settings.banben == app::BanbenPingte)
 {
-    for (int n = 1; n <= 49; ++n) colour_[static_cast<size_t>(app::colourOf(n))] |= bit(n);
+    static const std::array<NumberMask, 3> colours = [] {
+        std::array<NumberMask, 3> c{};
+        for (int n = 1; n <= 49; ++n) c[static_cast<size_t>(app::colourOf(n))] |= bit(n);
+        return c;
+    }();
+    colour_ = colours;
     for (size_t e = 0; e < 5; ++e)
         for (size_t row = 1; row <= 11; ++row) {
             const int n = s_.intWxHaoma[e][row];
@@ -317,20 +330,16 @@ void NumberTally::keep(int maType, const NumberSet& set)
     if (maType < 0 || maType > 15) return;
     const int32_t w = kTallyWeight[static_cast<size_t>(maType)];
     const NumberMask before = marks_;
-    // Raise: a verdict against every number.
+    // Raise: a verdict against every number. Numbers 1..48 in whole vectors, then 49.
     marks_ = kAllNumbers;
-    if ((rules_.keepRaiseAddsTrr >> maType) & 1) {
-        for (size_t n = 1; n <= 49; ++n) {
-            up(intETrrcount[n]);
-            up(lngETrrcountPer[n], w);
-            up(intTrrcount[n]);
-            up(lngTrrcountPer[n], w);
-        }
-    } else {
-        for (size_t n = 1; n <= 49; ++n) {
-            up(intETrrcount[n]);
-            up(lngETrrcountPer[n], w);
-        }
+    const bool raiseTrr = (rules_.keepRaiseAddsTrr >> maType) & 1;
+    raise(intETrrcount.data() + 1, lngETrrcountPer.data() + 1, w);
+    if (raiseTrr) raise(intTrrcount.data() + 1, lngTrrcountPer.data() + 1, w);
+    up(intETrrcount[49]);
+    up(lngETrrcountPer[49], w);
+    if (raiseTrr) {
+        up(intTrrcount[49]);
+        up(lngTrrcountPer[49], w);
     }
     // Take-back: the kept numbers not marked before (all of them where the category asks no mark).
     NumberMask s = set.numbers & kAllNumbers;

@@ -40,9 +40,9 @@ QString closingText()
                                             .arg(kProgramName, platform::updateServerBase());
 }
 
-QString countLine(int count) { return QString(12, QChar(0x2014)) + QString::number(count) + closingText(); }
-
 }  // namespace
+
+QString exportCountLine(int count) { return QString(12, QChar(0x2014)) + QString::number(count) + closingText(); }
 
 QStringList formulaExportLines(const QList<ExportRow>& rows)
 {
@@ -71,11 +71,11 @@ QStringList formulaExportLines(const QList<ExportRow>& rows)
                 rateText(row.rate) + QStringLiteral("。");
         lines << line;
         if (r % 50 == 0) {
-            lines << countLine(r);
+            lines << exportCountLine(r);
             width = row.text.size() + 10;   // the next fifty are filled out to the width of this row
         }
     }
-    lines << countLine(static_cast<int>(rows.size()));
+    lines << exportCountLine(static_cast<int>(rows.size()));
     return lines;
 }
 

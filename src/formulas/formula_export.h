@@ -27,6 +27,9 @@ inline const QString kProgramName = QStringLiteral("六合彩公式分析");
 // in 平位, position (intPingWei) in force.
 QStringList formulaExportLines(const QList<ExportRow>& rows);
 
+// The count line written after every 50th formula and at the end of an exported formula file.
+QString exportCountLine(int count);
+
 struct FormulaExportResult {
     bool ok = false;
     QString path;      // the file written

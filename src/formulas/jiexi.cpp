@@ -83,6 +83,9 @@ ParseResult parseFormulaLine(const QString& line, ParseVariant variant, const Pa
         r.status = verify::isValidFormula(chinese) ? ParseStatus::Accepted : ParseStatus::Rejected;
         return r;
     }
+    // A text longer than any formula the engine compiles is not read any further: the word table
+    // would only make it longer.
+    if (chinese.size() > verify::kMaxFormulaLength) return r;
     r.gongshiCN = chinese;
     if (variant == ParseVariant::OnlineUpdate && chinese == u"</STYLE>") return r;
 

@@ -6,7 +6,8 @@
 //   kill/keep tail          XiaqiHouzhui: "=下期" + 杀|生|留 + optional 一 + category word
 //   statistics tail         LianzhunHouzhui: everything from "连准" on, as the export writes it
 // A line is accepted only when its expression is one the formula engine can evaluate
-// (verify::isValidFormula); anything else is refused, never stored.
+// (verify::isValidFormula); anything else is refused, never stored. A line longer than the longest
+// expression the engine compiles (verify::kMaxFormulaLength) is refused before any word is read.
 #include <QString>
 
 #include <cstdint>

@@ -107,7 +107,7 @@ void fillFormulaGrid(platform::FlexGrid& g, const std::vector<FormulaRow>& list,
     g.setCols(kFormulaGridCols);
     for (int c = 0; c < kFormulaGridCols; ++c) {
         g.setTextMatrix(0, c, formulaHeading(c, m.bolZqlJq));
-        g.setColWidth(c, formulaColumnWidth(c, categoryWidths));
+        g.setColWidth(c, formulaColumnTwips(c, categoryWidths, m.bolZqlJq, g.font()));
     }
     redrawFormulaRows(g, list, false);
     if (g.rows() >= kFormulaScrollRows) g.setTopRow(g.rows() - 1);

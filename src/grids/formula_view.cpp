@@ -1,5 +1,7 @@
 #include "grids/formula_view.h"
 
+#include <QSqlError>
+
 #include <QStringList>
 
 #include "app/module1.h"
@@ -58,6 +60,8 @@ std::optional<std::vector<FormulaRow>> load(platform::Database& db, const Formul
         f.gongshiCN = q->value(4).toString();
         rows.push_back(std::move(f));
     }
+    // A read that broke off (a damaged page) is no list: part of the formulas is not the whole.
+    if (q->lastError().isValid()) return std::nullopt;
     return rows;
 }
 

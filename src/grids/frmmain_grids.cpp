@@ -18,6 +18,7 @@
 #include "app/frmmain.h"
 #include "app/lookup.h"
 #include "app/module1.h"
+#include "app/startup_steps.h"
 #include "grids/formula_grid.h"
 #include "grids/grid_export.h"
 #include "grids/grid_handlers.h"
@@ -126,6 +127,9 @@ void frmMain::AddGongshi()
     grids::GridsState& st = grids::gridsState();
     const grids::FormulaView all;
     auto list = grids::loadFormulas(dbFormula(), all);
+    if (!list && dbFormula().isOpen())
+        platform::ui().messageBox(QStringLiteral("无法读取公式：%1").arg(dbFormula().lastError()), QStringLiteral("公式"),
+                                  platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
     MSFlexGrid2->setVisible(false);
     // A list that cannot be read leaves the previous one, which the rows then show.
     grids::fillFormulaGrid(*MSFlexGrid2, list ? *list : st.list, list ? all : st.shownView, false);
@@ -203,10 +207,16 @@ void frmMain::AddHaoma()
     const int p = std::clamp<int>(m.intPingWei, 1, 6);   // the position that columns 8 to 10 describe
     const int ball = pingwei ? p : 7;
 
-    if (!dbFormula().isOpen() || !rsLishi.open(dbFormula())) rsLishi.clear();
+    QString readError;
+    if (!dbFormula().isOpen() || !rsLishi.open(dbFormula(), &readError)) rsLishi.clear();
+    if (!readError.isEmpty())
+        platform::ui().messageBox(QStringLiteral("无法读取历史号码：%1").arg(readError), QStringLiteral("历史号码"),
+                                  platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
     g->setVisible(false);
     const int previousCols = g->cols();
     const int n = rsLishi.count();
+    // A history that moved the next issue into another zodiac year takes the zodiac tables along.
+    if (n > 0) followNextIssueZodiacYear(rsLishi.QQH.back());
     intLsCount = static_cast<int16_t>(std::min(n, 32767));
     const bool withFormulas = Check1->isChecked();
     st.historyPageStart = 1;
@@ -260,10 +270,11 @@ void frmMain::AddHaoma()
             g->setCellFontName(QStringLiteral("Book Antiqua"));
             g->setCellFontBold(true);
         }
-        // Zodiac of the number in the draw's lunar year.
+        // Zodiac of the number in the draw's lunar year, whatever the zodiac value settings; the
+        // active values intSx follow the draw's year all the same.
         if (const auto y = grids::drawZodiacYear(rsLishi.SQQH[k], rsLishi.QQH[k])) {
             buildSx(*y);
-            const QString name = grids::zodiacNameOf(rsLishi.LA[static_cast<size_t>(ball)][k]);
+            const QString name = grids::zodiacNameInYear(rsLishi.LA[static_cast<size_t>(ball)][k], *y);
             if (!name.isEmpty()) g->setTextMatrix(r, 8, name);
         }
         if (const auto colour = grids::colourWord(rsLishi.LC[static_cast<size_t>(ball)][k])) {

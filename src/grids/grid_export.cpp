@@ -1,5 +1,7 @@
 #include "grids/grid_export.h"
 
+#include <QDir>
+
 #include "grids/grid_layout.h"
 #include "platform/flexgrid.h"
 #include "platform/launcher.h"
@@ -42,11 +44,8 @@ bool saveAndOpenWorkbook(const platform::Workbook& book, const QString& fileName
                                   platform::MsgIcon::Exclamation);
         return false;
     }
-    if (!platform::openDocument(path)) {
-        platform::ui().messageBox(QStringLiteral("表格已保存为 %1，但无法用默认程序打开。").arg(path),
-                                  QStringLiteral("导出到EXCEL"), platform::MsgButtons::OkOnly,
-                                  platform::MsgIcon::Information);
-    }
+    platform::openDocument(path, {QStringLiteral("表格已保存为 %1，但无法用默认程序打开。").arg(QDir::toNativeSeparators(path)),
+                                  QStringLiteral("导出到EXCEL")});
     return true;
 }
 

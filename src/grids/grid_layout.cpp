@@ -1,5 +1,10 @@
 #include "grids/grid_layout.h"
 
+#include <QFont>
+#include <QFontMetrics>
+
+#include <algorithm>
+
 #include "app/categories.h"
 #include "app/lookup.h"
 #include "app/module1.h"
@@ -23,6 +28,38 @@ int formulaColumnWidth(int c, bool categoryView)
     if (c == 6 && categoryView) return 2500;
     if (c < 0 || c >= kFormulaGridCols) return 0;
     return widths[c];
+}
+
+QStringList formulaColumnSamples(int c, bool weightedRate)
+{
+    QStringList samples{formulaHeading(c, weightedRate)};
+    // Row numbers and runs go up to the 32767 formulas and draws a view can hold; the rate is a
+    // Single of seven digits with its hits and total, which the weighted rate over every draw
+    // takes to eleven digits; per-number figures are Singles of seven digits.
+    const QString wideInt = QStringLiteral("32767");
+    const QString single = QStringLiteral("-0.08333334");
+    switch (c) {
+    case 0: samples << wideInt; break;
+    case 6: samples << QStringLiteral("99.99999% (88888888888/88888888888)"); break;
+    case 7: case 8: case 9: case 10: samples << wideInt; break;
+    case 11: samples << QStringLiteral("99.99999%"); break;
+    case 12: case 13: case 14: case 15: samples << single; break;
+    default: break;
+    }
+    samples.removeAll(QString());
+    return samples;
+}
+
+int formulaColumnTwips(int c, bool categoryView, bool weightedRate, const QFont& font)
+{
+    const int twips = formulaColumnWidth(c, categoryView);
+    if (twips <= 0) return twips;
+    const QFontMetrics fm(font);
+    int pixels = 0;
+    for (const QString& s : formulaColumnSamples(c, weightedRate)) pixels = std::max(pixels, fm.horizontalAdvance(s));
+    if (pixels == 0) return twips;
+    // Whole pixels: the grid turns twips into pixels by rounding.
+    return std::max(twips, (pixels + kCellPadding) * 15);
 }
 
 QString categoryText(app::Banben banben, std::optional<int> maType)
@@ -82,13 +119,12 @@ std::optional<int32_t> drawZodiacYear(int32_t sqqh, int32_t qqh)
     return y;
 }
 
-QString zodiacNameOf(int n)
+QString zodiacNameInYear(int n, int32_t y)
 {
-    const auto& sx = app::m1().intSx;
-    const int v = n % 12;
-    for (int k = 0; k < 12; ++k)
-        if (sx[static_cast<size_t>(k)] % 12 == v) return app::strSxName[k];
-    return {};
+    if (n < 1) return {};
+    // Zodiac k holds the numbers n with (n - 1) Mod 12 = (y - 1972 - k) Mod 12.
+    const int64_t k = ((int64_t(y) - 1972 - (n - 1)) % 12 + 12) % 12;
+    return app::strSxName[k];
 }
 
 std::optional<std::pair<QString, uint32_t>> colourWord(int colourValue)

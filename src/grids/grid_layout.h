@@ -2,9 +2,12 @@
 // The layout of the main window's two grids: headings, widths, colours and the texts of the
 // history grid's draw columns, and the paging of its formula columns. No window is needed.
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
+
+class QFont;
 
 #include "app/edition.h"
 
@@ -32,6 +35,13 @@ constexpr int kFormulaScrollRows = 30;
 QString formulaHeading(int c, bool weightedRate);
 // Width of column c in twips: the full list, or a category view (column 6 narrower).
 int formulaColumnWidth(int c, bool categoryView);
+// The widest texts that column c holds (its heading included), for the width check below.
+QStringList formulaColumnSamples(int c, bool weightedRate);
+// Width of column c in twips as the grid shows it in font: the width above, widened where the
+// font needs more room for the column's widest texts. A hidden column stays hidden.
+int formulaColumnTwips(int c, bool categoryView, bool weightedRate, const QFont& font);
+// Pixels of room a cell needs beside its text (the cell's margins and grid line).
+constexpr int kCellPadding = 10;
 // Column 2: the category's caption in the edition; empty for a category outside 0..15.
 QString categoryText(app::Banben banben, std::optional<int> maType);
 // Column 3: "杀" for a kill formula, "生" for a keep formula, empty when the flag is Null.
@@ -64,9 +74,10 @@ uint32_t numberColour(int n);
 // The zodiac year of a draw: the next issue's year, less one when the draw's serial is at most
 // the lunar New Year entry of its year. Nothing when the year lies outside the New Year table.
 std::optional<int32_t> drawZodiacYear(int32_t sqqh, int32_t qqh);
-// The zodiac name of number n among the active zodiac values intSx (the first k whose value
-// Mod 12 equals n Mod 12); empty when none does.
-QString zodiacNameOf(int n);
+// The zodiac name of number n in zodiac year y, whatever the zodiac value settings: the year's
+// own zodiac holds 1, 13, 25, 37 and 49, the zodiac of the year before 2, 14, 26, 38, and so on.
+// Empty for a number below 1.
+QString zodiacNameInYear(int n, int32_t y);
 // "红", "蓝", "绿" and their colours for a colour value; nothing for another value.
 std::optional<std::pair<QString, uint32_t>> colourWord(int colourValue);
 // "金", "木", "水", "火", "土" for an element value; empty for another value.

@@ -88,7 +88,8 @@ namespace {
 ImportResult importFile(const QList<QSqlDatabase>& dbs, const QString& path, bool whole)
 {
     QString why;
-    const std::optional<QStringList> lines = platform::textfile::readLines(path, &why);
+    const std::optional<QStringList> lines =
+        platform::textfile::readLines(path, &why, nullptr, platform::textfile::kMaxHistoryFileBytes);
     if (!lines) {
         ImportResult r;
         r.error = QStringLiteral("无法读取文件 %1\n%2").arg(QDir::toNativeSeparators(path), why);

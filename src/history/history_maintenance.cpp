@@ -28,7 +28,8 @@ OnlineHistoryOutcome onlineHistoryUpdate(const QList<QSqlDatabase>& dbs, bool re
         return OnlineHistoryOutcome::Cancelled;
 
     QString why;
-    if (!formulas::XiazaiWenjian(kOnlineHistoryPath, kOnlineHistoryFile, kOnlineHistoryLimit, &why)) {
+    if (!formulas::XiazaiWenjian(kOnlineHistoryPath, kOnlineHistoryFile, kOnlineHistoryLimit, &why,
+                                 platform::textfile::kMaxHistoryFileBytes)) {
         ui.messageBox(QStringLiteral("历史号码在线更新失败：网络无法连接，或者服务器上暂时没有完整的历史号码文件。"
                                      "原有的历史号码没有改变。\n\n（%1）")
                           .arg(why),
@@ -39,7 +40,8 @@ OnlineHistoryOutcome onlineHistoryUpdate(const QList<QSqlDatabase>& dbs, bool re
     platform::BusyCursor busy;
     const QString path = platform::programFile(kOnlineHistoryFile);
     ImportResult r;
-    if (const std::optional<QStringList> lines = platform::textfile::readLines(path, &why))
+    if (const std::optional<QStringList> lines =
+            platform::textfile::readLines(path, &why, nullptr, platform::textfile::kMaxHistoryFileBytes))
         r = importHistoryLines(dbs, *lines, replace, LishiWriterKind::Online);
     else
         r.error = QStringLiteral("无法读取文件 %1\n%2").arg(QDir::toNativeSeparators(path), why);

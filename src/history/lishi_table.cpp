@@ -1,6 +1,8 @@
 #include "history/lishi_table.h"
 
+#include <QFileInfo>
 #include <QSqlError>
+#include <QUrl>
 #include <QVariant>
 
 #include <functional>
@@ -9,10 +11,10 @@ namespace history {
 
 namespace {
 
-QString insertStatement()
+QString insertStatement(const QString& schema)
 {
     const QStringList& cols = LishiRecord::columnNames();
-    QString sql = QStringLiteral("INSERT OR IGNORE INTO Lishi (") + cols.join(QLatin1Char(',')) +
+    QString sql = QStringLiteral("INSERT OR IGNORE INTO %1.Lishi (").arg(schema) + cols.join(QLatin1Char(',')) +
                   QStringLiteral(") VALUES (");
     for (int i = 0; i < cols.size(); ++i) sql += i ? QStringLiteral(",?") : QStringLiteral("?");
     return sql + QLatin1Char(')');
@@ -22,10 +24,9 @@ QString describe(const QSqlError& e) { return e.text().trimmed(); }
 
 }  // namespace
 
-LishiWriter::LishiWriter(const QSqlDatabase& db) : query_(db)
+LishiWriter::LishiWriter(const QSqlDatabase& db, const QString& schema) : query_(db)
 {
-    static const QString sql = insertStatement();
-    ready_ = query_.prepare(sql);
+    ready_ = query_.prepare(insertStatement(schema));
     if (!ready_) error_ = describe(query_.lastError());
 }
 
@@ -45,41 +46,27 @@ bool LishiWriter::add(const LishiRecord& record, bool* added)
     return true;
 }
 
-bool clearLishi(const QSqlDatabase& db, QString* error)
+bool clearLishi(const QSqlDatabase& db, QString* error, const QString& schema)
 {
     QSqlQuery q(db);
-    if (q.exec(QStringLiteral("DELETE FROM Lishi"))) return true;
+    if (q.exec(QStringLiteral("DELETE FROM %1.Lishi").arg(schema))) return true;
     if (error) *error = describe(q.lastError());
     return false;
 }
 
-std::optional<int32_t> newestStoredIssue(const QSqlDatabase& db)
+std::optional<int32_t> newestStoredIssue(const QSqlDatabase& db, const QString& schema)
 {
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT MAX(SQQH) FROM Lishi")) || !q.next()) return std::nullopt;
+    if (!q.exec(QStringLiteral("SELECT MAX(SQQH) FROM %1.Lishi").arg(schema)) || !q.next()) return std::nullopt;
     return q.value(0).isNull() ? 0 : q.value(0).toInt();
 }
 
 namespace {
 
-// Commits every transaction begun, in order; on a failure rolls back the ones not yet committed.
-bool commitAll(QList<QSqlDatabase>& open, QString* why)
+std::function<bool(int)>& stepHook()
 {
-    for (int i = 0; i < open.size(); ++i) {
-        if (!open[i].commit()) {
-            *why = describe(open[i].lastError());
-            if (i > 0) *why += QStringLiteral("\n（前 %1 个数据库已经写入）").arg(i);
-            for (int k = i; k < open.size(); ++k) open[k].rollback();
-            return false;
-        }
-    }
-    return true;
-}
-
-void rollbackAll(QList<QSqlDatabase>& open)
-{
-    for (QSqlDatabase& db : open) db.rollback();
-    open.clear();
+    static std::function<bool(int)> hook;
+    return hook;
 }
 
 bool failWith(QString* why, const QString& text)
@@ -88,46 +75,93 @@ bool failWith(QString* why, const QString& text)
     return false;
 }
 
-// One database's part of a change: false, with the reason in *why, when it failed.
-using DatabaseStep = std::function<bool(QSqlDatabase& db, QString* why)>;
-
-// Runs step on every database given, each inside a transaction of its own, and commits them all
-// once every database has taken its part: on any failure every transaction not yet committed is
-// rolled back, and *why says what failed. before, when given, runs on each database after the
-// check that it is open and before its transaction begins.
-bool inTransactions(const QList<QSqlDatabase>& dbs, const DatabaseStep& before, const DatabaseStep& step, QString* why)
+// The file of a connection: its database name, or the file of a "file:" address.
+QString fileOf(const QSqlDatabase& db)
 {
-    QList<QSqlDatabase> open;   // databases whose transaction has begun
-    auto fail = [&](const QString& text) {
-        rollbackAll(open);
-        return failWith(why, text);
+    const QString name = db.databaseName();
+    if (name.startsWith(QLatin1String("file:"))) return QUrl(name).toLocalFile();
+    return name;
+}
+
+// One database's part of a change, on the connection db, its tables named in schema ("main", or
+// the name the file is attached under): false, with the reason in *why, when it failed.
+using DatabaseStep = std::function<bool(QSqlDatabase& db, const QString& schema, QString* why)>;
+
+// Runs step on every database given inside one transaction, and commits once every database has
+// taken its part. The files are attached to the first database's connection in rollback-journal
+// mode, where a commit over attached files is atomic: after a failure, a crash or a kill at any
+// point every file holds the old rows or every file the new. On any failure the transaction is
+// rolled back and *why says what failed (the failure itself, never the rollback's). before, when
+// given, runs on each database inside the transaction ahead of its step.
+bool inOneTransaction(const QList<QSqlDatabase>& dbs, const DatabaseStep& before, const DatabaseStep& step, QString* why)
+{
+    if (dbs.isEmpty()) return true;
+    for (const QSqlDatabase& db : dbs)
+        if (!db.isOpen()) return failWith(why, QStringLiteral("数据库没有打开：%1").arg(fileOf(db)));
+    QSqlDatabase conn = dbs.first();
+    QStringList schemas{QStringLiteral("main")};
+    auto detachAll = [&] {
+        for (int i = 1; i < schemas.size(); ++i) QSqlQuery(conn).exec(QStringLiteral("DETACH DATABASE ") + schemas[i]);
     };
-    for (const QSqlDatabase& constDb : dbs) {
-        QSqlDatabase db = constDb;
-        if (!db.isOpen()) return fail(QStringLiteral("数据库没有打开：%1").arg(db.databaseName()));
-        QString text;
-        if (before && !before(db, &text)) return fail(text);
-        if (!db.transaction()) return fail(describe(db.lastError()));
-        open.append(db);
-        if (!step(db, &text)) return fail(text);
+    for (int i = 1; i < dbs.size(); ++i) {
+        const QString file = fileOf(dbs[i]);
+        // ATTACH would create a missing file: the file must be there.
+        if (!QFileInfo(file).isFile()) {
+            detachAll();
+            return failWith(why, QStringLiteral("找不到数据库文件：%1").arg(file));
+        }
+        const QString schema = QStringLiteral("pos%1").arg(i + 1);
+        QSqlQuery(conn).exec(QStringLiteral("DETACH DATABASE ") + schema);   // left by an earlier failure
+        QSqlQuery attach(conn);
+        attach.prepare(QStringLiteral("ATTACH DATABASE ? AS ") + schema);
+        attach.addBindValue(file);
+        if (!attach.exec()) {
+            const QString text = describe(attach.lastError());
+            detachAll();
+            return failWith(why, QStringLiteral("%1：%2").arg(file, text));
+        }
+        schemas << schema;
     }
-    return commitAll(open, why);
+    bool ok = true;
+    for (const QString& schema : schemas) {
+        QSqlQuery mode(conn);
+        if (!mode.exec(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(schema))) {
+            ok = failWith(why, describe(mode.lastError()));
+            break;
+        }
+    }
+    if (ok && !conn.transaction()) ok = failWith(why, describe(conn.lastError()));
+    if (ok) {
+        for (int i = 0; ok && i < schemas.size(); ++i) {
+            QString text;
+            if ((before && !before(conn, schemas[i], &text)) || !step(conn, schemas[i], &text))
+                ok = failWith(why, text);
+            else if (stepHook() && !stepHook()(i))
+                ok = failWith(why, QStringLiteral("写入第 %1 个数据库后中断").arg(i + 1));
+        }
+        if (ok && !conn.commit()) ok = failWith(why, describe(conn.lastError()));
+        if (!ok) conn.rollback();   // its own failure, if any, does not replace the cause
+    }
+    detachAll();
+    return ok;
 }
 
 }  // namespace
+
+void setWriteStepHook(std::function<bool(int index)> hook) { stepHook() = std::move(hook); }
 
 LishiWriteResult writeLishi(const QList<QSqlDatabase>& dbs, const QList<LishiRecord>& records, bool replace)
 {
     LishiWriteResult result;
     std::optional<int32_t> newest = 0;   // newest stored issue of the database in hand
-    const DatabaseStep readNewest = [&](QSqlDatabase& db, QString* why) {
-        newest = newestStoredIssue(db);
-        if (!newest) return failWith(why, QStringLiteral("无法读取历史号码表：%1").arg(db.databaseName()));
+    const DatabaseStep readNewest = [&](QSqlDatabase& db, const QString& schema, QString* why) {
+        newest = newestStoredIssue(db, schema);
+        if (!newest) return failWith(why, QStringLiteral("无法读取历史号码表：%1").arg(describe(db.lastError())));
         return true;
     };
-    const DatabaseStep write = [&](QSqlDatabase& db, QString* why) {
-        if (replace && !clearLishi(db, why)) return false;
-        LishiWriter writer(db);
+    const DatabaseStep write = [&](QSqlDatabase& db, const QString& schema, QString* why) {
+        if (replace && !clearLishi(db, why, schema)) return false;
+        LishiWriter writer(db, schema);
         if (!writer.isReady()) return failWith(why, writer.lastError());
         int added = 0;
         for (const LishiRecord& rec : records) {
@@ -139,7 +173,7 @@ LishiWriteResult writeLishi(const QList<QSqlDatabase>& dbs, const QList<LishiRec
         result.added.append(added);
         return true;
     };
-    result.ok = inTransactions(dbs, replace ? DatabaseStep() : readNewest, write, &result.error);
+    result.ok = inOneTransaction(dbs, replace ? DatabaseStep() : readNewest, write, &result.error);
     if (!result.ok) result.added.clear();
     return result;
 }
@@ -147,8 +181,8 @@ LishiWriteResult writeLishi(const QList<QSqlDatabase>& dbs, const QList<LishiRec
 LishiWriteResult appendLishi(const QList<QSqlDatabase>& dbs, const QList<LishiRecord>& records)
 {
     LishiWriteResult result;
-    const DatabaseStep append = [&](QSqlDatabase& db, QString* why) {
-        LishiWriter writer(db);
+    const DatabaseStep append = [&](QSqlDatabase& db, const QString& schema, QString* why) {
+        LishiWriter writer(db, schema);
         if (!writer.isReady()) return failWith(why, writer.lastError());
         for (const LishiRecord& rec : records) {
             bool added = false;
@@ -158,7 +192,7 @@ LishiWriteResult appendLishi(const QList<QSqlDatabase>& dbs, const QList<LishiRe
         result.added.append(static_cast<int>(records.size()));
         return true;
     };
-    result.ok = inTransactions(dbs, {}, append, &result.error);
+    result.ok = inOneTransaction(dbs, {}, append, &result.error);
     if (!result.ok) result.added.clear();
     return result;
 }
@@ -166,15 +200,15 @@ LishiWriteResult appendLishi(const QList<QSqlDatabase>& dbs, const QList<LishiRe
 LishiDeleteResult deleteNewestDraw(const QList<QSqlDatabase>& dbs)
 {
     LishiDeleteResult result;
-    const DatabaseStep deleteNewest = [&](QSqlDatabase& db, QString* why) {
+    const DatabaseStep deleteNewest = [&](QSqlDatabase& db, const QString& schema, QString* why) {
         QSqlQuery last(db);
-        if (!last.exec(QStringLiteral("SELECT rowid, SQQH FROM Lishi ORDER BY SQQH DESC LIMIT 1")))
+        if (!last.exec(QStringLiteral("SELECT rowid, SQQH FROM %1.Lishi ORDER BY SQQH DESC LIMIT 1").arg(schema)))
             return failWith(why, describe(last.lastError()));
         int32_t issue = 0;
         if (last.next()) {
             issue = last.value(1).toInt();
             QSqlQuery q(db);
-            q.prepare(QStringLiteral("DELETE FROM Lishi WHERE rowid = ?"));
+            q.prepare(QStringLiteral("DELETE FROM %1.Lishi WHERE rowid = ?").arg(schema));
             q.addBindValue(last.value(0));
             if (!q.exec()) return failWith(why, describe(q.lastError()));
         }
@@ -182,7 +216,7 @@ LishiDeleteResult deleteNewestDraw(const QList<QSqlDatabase>& dbs)
         result.deleted.append(issue);
         return true;
     };
-    result.ok = inTransactions(dbs, {}, deleteNewest, &result.error);
+    result.ok = inOneTransaction(dbs, {}, deleteNewest, &result.error);
     if (!result.ok) result.deleted.clear();
     return result;
 }

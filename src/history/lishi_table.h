@@ -1,13 +1,16 @@
 #pragma once
 // Table Lishi of an edition's database: adding built rows through one prepared statement,
 // emptying it, reading its newest issue, and writing a batch of rows into one or several
-// databases (six in the 平位 edition) inside transactions, all or nothing.
+// databases (six in the 平位 edition) inside one transaction, all or nothing: the files are
+// attached to one connection in rollback-journal mode, whose commit is atomic over them all, so
+// that even a crash or a kill leaves every file with the old rows or every file with the new.
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "history/lishi_record.h"
@@ -18,7 +21,8 @@ namespace history {
 // unique index, and the statement leaves a row whose issue is there alone.
 class LishiWriter {
 public:
-    explicit LishiWriter(const QSqlDatabase& db);
+    // schema: the name the table's file goes by on the connection ("main", or an attached name).
+    explicit LishiWriter(const QSqlDatabase& db, const QString& schema = QStringLiteral("main"));
     bool isReady() const { return ready_; }
     // Adds the row. False when the database failed; *added tells whether a row was added
     // (false for an issue already stored).
@@ -33,10 +37,10 @@ private:
 
 // Empties table Lishi (inside the caller's transaction). False, with the reason in *error,
 // when the database refused.
-bool clearLishi(const QSqlDatabase& db, QString* error = nullptr);
+bool clearLishi(const QSqlDatabase& db, QString* error = nullptr, const QString& schema = QStringLiteral("main"));
 
 // The highest stored issue, 0 for an empty history; no value when the table cannot be read.
-std::optional<int32_t> newestStoredIssue(const QSqlDatabase& db);
+std::optional<int32_t> newestStoredIssue(const QSqlDatabase& db, const QString& schema = QStringLiteral("main"));
 
 // The outcome of writing a batch of rows.
 struct LishiWriteResult {
@@ -45,17 +49,17 @@ struct LishiWriteResult {
     QList<int> added;    // rows added, per database
 };
 
-// Writes rows into table Lishi of every database given, each in its own transaction, and
-// commits only when every database took its rows: on any failure every transaction is rolled
-// back and no table has changed.
+// Writes rows into table Lishi of every database given, in one transaction over them all, and
+// commits only when every database took its rows: on any failure the transaction is rolled back
+// and no table has changed.
 //  - replace: each table is emptied first and then receives every row.
 //  - otherwise each database receives the rows whose issue is above its own newest stored issue.
 LishiWriteResult writeLishi(const QList<QSqlDatabase>& dbs, const QList<LishiRecord>& records, bool replace);
 
-// Adds the rows to table Lishi of every database given, each database in its own transaction,
-// whatever issues it holds already (a typed draw is not compared with the newest one). Commits
+// Adds the rows to table Lishi of every database given, in one transaction over them all,
+// whatever issues each holds already (a typed draw is not compared with the newest one). Commits
 // only when every database took every row: a row whose issue a database holds already, or any
-// failure, rolls every transaction back, and the error says why.
+// failure, rolls the transaction back, and the error says why.
 LishiWriteResult appendLishi(const QList<QSqlDatabase>& dbs, const QList<LishiRecord>& records);
 
 // The outcome of deleting the newest draw.
@@ -65,8 +69,12 @@ struct LishiDeleteResult {
     QList<int32_t> deleted;    // per database: the issue deleted, 0 where the history was empty
 };
 
-// Deletes the draw with the highest issue from table Lishi of every database given, each in its
-// own transaction; every deletion is undone when one of them fails.
+// Deletes the draw with the highest issue from table Lishi of every database given, in one
+// transaction; every deletion is undone when one of them fails.
 LishiDeleteResult deleteNewestDraw(const QList<QSqlDatabase>& dbs);
+
+// For tests: when set, called inside the transaction after each database's part of a write, with
+// the database's index in the list; returning false fails the write there.
+void setWriteStepHook(std::function<bool(int index)> hook);
 
 }  // namespace history

@@ -139,6 +139,28 @@ QVariant Database::scalar(const QString& sql, const QVariantList& values)
     return q->value(0);
 }
 
+bool Database::quickCheck()
+{
+    const QString file = QDir::toNativeSeparators(path_);
+    if (!isOpen()) {
+        setError(QStringLiteral("数据库文件“%1”没有打开").arg(file), QString());
+        return false;
+    }
+    QSqlQuery q(handle());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("PRAGMA quick_check(5)"))) {
+        setError(QStringLiteral("数据库文件“%1”无法检查").arg(file), sqlErrorText(q.lastError()));
+        return false;
+    }
+    QStringList problems;
+    while (q.next()) problems << q.value(0).toString();
+    if (q.lastError().isValid()) problems << sqlErrorText(q.lastError());
+    if (problems == QStringList{QStringLiteral("ok")}) return true;
+    if (problems.isEmpty()) problems << QStringLiteral("检查没有结果");
+    setError(QStringLiteral("数据库文件“%1”已损坏").arg(file), problems.join(QLatin1Char('\n')));
+    return false;
+}
+
 bool Database::hasTable(const QString& table) const
 {
     if (!isOpen()) return false;
@@ -204,7 +226,10 @@ void Transaction::rollback()
 {
     if (!active_) return;
     active_ = false;
-    db_.rollback();
+    // The failure that led here is what the caller reports: a rollback that finds no transaction
+    // (the engine may have ended it itself, as on a full disk) does not replace it.
+    const QString cause = db_.lastError();
+    if (!db_.rollback() && !cause.isEmpty()) db_.error_ = cause;
 }
 
 int fieldIndex(const QSqlRecord& record, const QString& name)

@@ -43,6 +43,10 @@ public:
     // The first column of the first row; an invalid QVariant when there is no row or on failure.
     QVariant scalar(const QString& sql, const QVariantList& values = {});
 
+    // The engine's quick check of the whole file (every page, index and record): false, with what
+    // is wrong in lastError(), for a damaged file or one that cannot be read through.
+    bool quickCheck();
+
     bool hasTable(const QString& table) const;
     // Column names of a table in their order; empty when there is no such table.
     QStringList columns(const QString& table) const;
@@ -58,9 +62,11 @@ private:
     QString connection_;
     QString path_;
     QString error_;
+    friend class Transaction;
 };
 
-// Rolls back on scope exit unless commit() succeeded.
+// Rolls back on scope exit unless commit() succeeded. The database's lastError() keeps the failure
+// that ended the transaction, not a failure of the rollback that followed.
 class Transaction {
 public:
     explicit Transaction(Database& db);

@@ -21,6 +21,10 @@ namespace platform {
 namespace {
 
 constexpr quint32 kUnsetColor = 0xFFFFFFFFu;
+// A cell marked with the blue back colour shows its default text in white, so that the text stays
+// legible; a text colour set on the cell is shown as set.
+constexpr quint32 kBlueMark = 0xFF0000u;
+constexpr quint32 kMarkText = 0xFFFFFFu;
 constexpr quint8 kUnsetAlign = 0xFF;
 constexpr qsizetype kMinCompactAt = qsizetype(1) << 16;
 constexpr int kCacheBits = 13;
@@ -266,7 +270,9 @@ private:
         case Qt::DisplayRole:
             return m_pool[x.text];
         case Qt::ForegroundRole:
-            return x.fore == kUnsetColor ? QVariant() : QVariant(QBrush(vbColor(x.fore)));
+            if (x.fore != kUnsetColor) return QBrush(vbColor(x.fore));
+            if (x.back == kBlueMark) return QBrush(vbColor(kMarkText));
+            return {};
         case Qt::BackgroundRole:
             return x.back == kUnsetColor ? QVariant() : QVariant(QBrush(vbColor(x.back)));
         case Qt::FontRole:
@@ -385,7 +391,9 @@ public:
         if (!text.isEmpty()) {
             if (const QFont* f = model->cellFont(cell)) painter->setFont(*f);
             else painter->setFont(grid->font());
-            painter->setPen(vbColor(cell.fore == kUnsetColor ? FlexGrid::kButtonText : cell.fore));
+            painter->setPen(vbColor(cell.fore != kUnsetColor ? cell.fore
+                                    : cell.back == kBlueMark ? kMarkText
+                                                             : FlexGrid::kButtonText));
             painter->drawText(rect.adjusted(3, 1, -3, -1), int(model->qtCellAlignment(r, c)) | Qt::TextSingleLine, text);
         }
         painter->restore();
@@ -601,6 +609,17 @@ quint32 FlexGrid::cellForeColor() const
     const Cell& x = m_model->cell(m_row, m_col);
     if (x.fore != kUnsetColor) return x.fore;
     return (m_row < fixedRows() || m_col < fixedCols()) ? kButtonText : kWindowText;
+}
+
+QColor FlexGrid::shownTextColor(int r, int c) const
+{
+    if (r < 0 || c < 0 || r >= rows() || c >= cols()) return {};
+    const Cell& x = m_model->cell(r, c);
+    const bool fixed = r < fixedRows() || c < fixedCols();
+    if (x.fore != kUnsetColor) return vbColor(x.fore);
+    if (x.back == kBlueMark) return vbColor(kMarkText);
+    if (fixed) return vbColor(kButtonText);
+    return palette().color(QPalette::Text);
 }
 
 int FlexGrid::setCellForeColor(quint32 color)

@@ -88,6 +88,9 @@ public:
     int setText(const QString& text);
     quint32 cellForeColor() const;          // the colour shown: the set one or the default
     int setCellForeColor(quint32 color);
+    // The colour the text of cell (r, c) is drawn in: the cell's own text colour; else white on a
+    // cell whose back colour is the blue mark 0xFF0000; else the default (invalid outside the grid).
+    QColor shownTextColor(int r, int c) const;
     quint32 cellBackColor() const;          // the colour shown: the set one, else button face for a
     int setCellBackColor(quint32 color);    // fixed cell and the window background for the others
     QString cellFontName() const;           // the set font name, else the grid font's family

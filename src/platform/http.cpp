@@ -13,7 +13,7 @@ namespace {
 const char* const builtInServer = "https://update.example.com";
 }
 
-HttpResult httpGet(const QUrl& url, int timeoutMs)
+HttpResult httpGet(const QUrl& url, int timeoutMs, qint64 maxBytes)
 {
     HttpResult result;
     const QString scheme = url.scheme().toLower();
@@ -29,6 +29,7 @@ HttpResult httpGet(const QUrl& url, int timeoutMs)
     QNetworkReply* reply = manager.get(request);
 
     bool timedOut = false;
+    qint64 tooLong = -1;   // the length that passed maxBytes
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
@@ -37,6 +38,19 @@ HttpResult httpGet(const QUrl& url, int timeoutMs)
         timedOut = true;
         reply->abort();
     });
+    // Refuse an answer whose announced length or received bytes pass the limit, before it is
+    // held whole.
+    auto checkLength = [&](qint64 length) {
+        if (length > maxBytes && tooLong < 0) {
+            tooLong = length;
+            reply->abort();
+        }
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
+        checkLength(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop,
+                     [&](qint64 received, qint64) { checkLength(received); });
     if (!reply->isFinished()) {
         timer.start(timeoutMs);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
@@ -44,8 +58,14 @@ HttpResult httpGet(const QUrl& url, int timeoutMs)
     }
 
     result.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    result.body = reply->readAll();
-    if (timedOut) {
+    if (tooLong < 0) {
+        result.body = reply->read(maxBytes + 1);
+        if (result.body.size() > maxBytes) tooLong = result.body.size();
+    }
+    if (tooLong >= 0) {
+        result.body.clear();
+        result.error = QStringLiteral("answer of more than %1 bytes (%2 bytes or more)").arg(maxBytes).arg(tooLong);
+    } else if (timedOut) {
         result.error = QStringLiteral("no complete answer within %1 ms").arg(timeoutMs);
     } else if (reply->error() != QNetworkReply::NoError) {
         result.error = reply->errorString();
@@ -74,10 +94,10 @@ QUrl updateServerUrl(const QString& pathAndName)
 }
 
 DownloadResult downloadToFile(const QUrl& url, const QString& targetPath, qint64 minBytes,
-                              int timeoutMs)
+                              int timeoutMs, qint64 maxBytes)
 {
     DownloadResult result;
-    const HttpResult answer = httpGet(url, timeoutMs);
+    const HttpResult answer = httpGet(url, timeoutMs, maxBytes);
     result.bytes = answer.body.size();
     result.httpStatus = answer.httpStatus;
     if (!answer.ok) {

@@ -15,9 +15,14 @@ struct HttpResult {
 };
 
 constexpr int defaultHttpTimeoutMs = 30000;
+// The longest answer taken from the update server, in bytes: far beyond the files it serves (a
+// history file of some 200 KB, formula files of a few MB). A longer answer is refused as soon as
+// its announced length or the bytes received pass the limit, before it is held whole.
+constexpr qint64 kMaxDownloadBytes = 16 * 1024 * 1024;
 
-// GET url and wait for the whole answer, at most timeoutMs milliseconds in all.
-HttpResult httpGet(const QUrl& url, int timeoutMs = defaultHttpTimeoutMs);
+// GET url and wait for the whole answer, at most timeoutMs milliseconds in all, and at most
+// maxBytes bytes of body (a longer answer fails, its body dropped).
+HttpResult httpGet(const QUrl& url, int timeoutMs = defaultHttpTimeoutMs, qint64 maxBytes = kMaxDownloadBytes);
 
 // The update server's base address (GengxinDizhi): scheme and host, no trailing slash. The
 // environment variable FORMULA_UPDATE_SERVER, when set, takes the place of the built-in address.
@@ -36,9 +41,9 @@ struct DownloadResult {
 
 // Downloads url into targetPath: the body goes to a temporary file beside the target, which
 // replaces the target only when the answer was a complete 2xx answer longer than minBytes bytes
-// (minBytes < 0: any length) and was written in full. Otherwise an existing target is left as it
-// was, and no temporary file stays behind.
+// (minBytes < 0: any length) and not longer than maxBytes, and was written in full. Otherwise an
+// existing target is left as it was, and no temporary file stays behind.
 DownloadResult downloadToFile(const QUrl& url, const QString& targetPath, qint64 minBytes = -1,
-                              int timeoutMs = defaultHttpTimeoutMs);
+                              int timeoutMs = defaultHttpTimeoutMs, qint64 maxBytes = kMaxDownloadBytes);
 
 }  // namespace platform

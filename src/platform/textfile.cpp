@@ -45,16 +45,31 @@ QStringList splitLines(const QString& text)
     return lines;
 }
 
-std::optional<QStringList> readLines(const QString& path, QString* error, Encoding* encoding)
+QString tooLargeText(qint64 bytes, qint64 maxBytes)
+{
+    return QStringLiteral("文件有 %1 字节，超过了 %2 字节的上限").arg(bytes).arg(maxBytes);
+}
+
+std::optional<QStringList> readLines(const QString& path, QString* error, Encoding* encoding, qint64 maxBytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error) *error = file.errorString();
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
+    if (file.size() > maxBytes) {
+        if (error) *error = tooLargeText(file.size(), maxBytes);
+        return std::nullopt;
+    }
+    // One byte more than the limit is asked for: a file whose size is not known beforehand (a
+    // pipe, a device) is refused as soon as it passes the limit.
+    const QByteArray bytes = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError) {
         if (error) *error = file.errorString();
+        return std::nullopt;
+    }
+    if (bytes.size() > maxBytes) {
+        if (error) *error = QStringLiteral("文件超过了 %1 字节的上限").arg(maxBytes);
         return std::nullopt;
     }
     return splitLines(decode(bytes, encoding));

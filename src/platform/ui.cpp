@@ -1,6 +1,8 @@
 #include "platform/ui.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -46,6 +48,17 @@ QString qtFileFilter(const QString& vbFilter)
 namespace {
 
 QWidget* dialogParent() { return QApplication::activeWindow(); }
+
+QString existingFolder(const QString& folder)
+{
+    QString path = QDir::cleanPath(QDir(folder.isEmpty() ? QDir::currentPath() : folder).absolutePath());
+    while (!QFileInfo(path).isDir()) {
+        const QString up = QFileInfo(path).path();
+        if (up == path) return QDir::currentPath();
+        path = up;
+    }
+    return path;
+}
 
 // While a dialog waits for the user, the pointer is an arrow even when the work around it shows
 // the hourglass; the hourglass comes back when the dialog closes.
@@ -135,7 +148,10 @@ public:
     QString openFileDialog(const QString& initialFolder, const QString& filter) override
     {
         ArrowWhileAsking arrow;
-        QFileDialog dialog(dialogParent(), QStringLiteral("打开"), initialFolder, qtFileFilter(filter));
+        QFileDialog dialog(dialogParent(), QStringLiteral("打开"), QString(), qtFileFilter(filter));
+        // The dialog shows the folder with an empty name box; a folder that is not there gives way
+        // to the nearest folder above it that is.
+        dialog.setDirectory(existingFolder(initialFolder));
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("查找范围:"));

@@ -135,4 +135,56 @@ double val(const QString& text)
     return std::isfinite(v) ? v : 0;
 }
 
+namespace {
+
+bool blank(QChar c) { return c == u' ' || c == u'\t'; }
+
+}  // namespace
+
+bool isNumeric(const QString& text)
+{
+    qsizetype b = 0, e = text.size();
+    while (b < e && blank(text.at(b))) ++b;
+    while (e > b && blank(text.at(e - 1))) --e;
+    if (b == e) return false;
+    const QString t = text.mid(b, e - b);
+    auto digit = [&](qsizetype i, int base) {
+        const QChar c = t.at(i);
+        if (c >= u'0' && c <= u'9') return c.unicode() - u'0' < base;
+        return base == 16 && ((c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'));
+    };
+    qsizetype i = 0;
+    if (t.size() > 2 && t.at(0) == u'&') {
+        const QChar k = t.at(1).toUpper();
+        if (k != u'H' && k != u'O') return false;
+        for (i = 2; i < t.size(); ++i)
+            if (!digit(i, k == u'H' ? 16 : 8)) return false;
+        return true;
+    }
+    if (t.at(i) == u'+' || t.at(i) == u'-') ++i;
+    bool digits = false, point = false;
+    for (; i < t.size(); ++i) {
+        if (digit(i, 10)) digits = true;
+        else if (t.at(i) == u'.' && !point) point = true;
+        else break;
+    }
+    if (!digits) return false;
+    if (i < t.size() && QStringLiteral("EeDd").contains(t.at(i))) {
+        ++i;
+        if (i < t.size() && (t.at(i) == u'+' || t.at(i) == u'-')) ++i;
+        const qsizetype start = i;
+        while (i < t.size() && digit(i, 10)) ++i;
+        if (i == start) return false;
+    }
+    return i == t.size();
+}
+
+std::optional<float> csng(const QString& text)
+{
+    if (!isNumeric(text)) return std::nullopt;
+    const double v = val(text);
+    if (!std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<float>::max())) return std::nullopt;
+    return float(v);
+}
+
 }  // namespace platform::vb

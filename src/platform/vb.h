@@ -50,4 +50,13 @@ Value divide(Value a, Value b);
 // the first character that does not fit; a text with no number gives 0.
 double val(const QString& text);
 
+// IsNumeric of a text: the whole text is one number, blanks and tabs before and after allowed:
+// an optional sign, digits with at most one decimal point, an optional exponent (E or D with
+// digits), or "&H" / "&O" with hexadecimal / octal digits. An empty or blank text is not numeric.
+bool isNumeric(const QString& text);
+
+// CSng of a text: the whole text as a Single. nullopt when the text is not numeric (a type
+// mismatch) or its value lies outside the Single range (an overflow).
+std::optional<float> csng(const QString& text);
+
 }  // namespace platform::vb

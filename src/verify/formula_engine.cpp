@@ -29,7 +29,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kLongMin = -2147483648.0;
 constexpr double kLongMax = 2147483647.0;
 constexpr int kBlock = 256;
-constexpr int kMaxNesting = 256;
+constexpr int kMaxNesting = kMaxFormulaNesting;
 
 // ---------------------------------------------------------------------------------------------
 // Tokens
@@ -355,37 +355,50 @@ private:
         }
     }
 
-    // Postfix code; a leaf right operand is read in place instead of being pushed.
-    void gen(int id, std::vector<Instr>& code, int& depth, int& maxDepth)
+    // Postfix code; a leaf right operand is read in place instead of being pushed. The tree is
+    // walked with a stack of its own, so a left-deep chain of any length costs no call depth.
+    void gen(int root, std::vector<Instr>& code, int& depth, int& maxDepth)
     {
-        const Node& n = nodes_[id];
-        switch (n.kind) {
-        case Node::Column:
-            code.push_back(Instr{Op::Push, Src::Column, n.column, 0});
-            maxDepth = std::max(maxDepth, ++depth);
-            break;
-        case Node::Const:
-            code.push_back(Instr{Op::Push, Src::Const, -1, n.k});
-            maxDepth = std::max(maxDepth, ++depth);
-            break;
-        case Node::Unary:
-            gen(n.a, code, depth, maxDepth);
-            code.push_back(Instr{n.op, Src::Stack, -1, 0});
-            break;
-        case Node::Binary: {
-            gen(n.a, code, depth, maxDepth);
+        struct Frame {
+            int id;
+            int state;   // 0: nothing out yet; 1: the left (or only) operand is out; 2: both are
+        };
+        std::vector<Frame> todo{{root, 0}};
+        while (!todo.empty()) {
+            const Frame f = todo.back();
+            const Node& n = nodes_[f.id];
+            if (n.kind == Node::Column || n.kind == Node::Const) {
+                if (n.kind == Node::Column) code.push_back(Instr{Op::Push, Src::Column, n.column, 0});
+                else code.push_back(Instr{Op::Push, Src::Const, -1, n.k});
+                maxDepth = std::max(maxDepth, ++depth);
+                todo.pop_back();
+                continue;
+            }
+            if (f.state == 0) {
+                todo.back().state = 1;
+                todo.push_back({n.a, 0});
+                continue;
+            }
+            if (n.kind == Node::Unary) {
+                code.push_back(Instr{n.op, Src::Stack, -1, 0});
+                todo.pop_back();
+                continue;
+            }
             const Node& r = nodes_[n.b];
-            if (r.kind == Node::Column) {
+            if (f.state == 1 && r.kind == Node::Column) {
                 code.push_back(Instr{n.op, Src::Column, r.column, 0});
-            } else if (r.kind == Node::Const) {
+                todo.pop_back();
+            } else if (f.state == 1 && r.kind == Node::Const) {
                 code.push_back(Instr{n.op, Src::Const, -1, r.k});
+                todo.pop_back();
+            } else if (f.state == 1) {
+                todo.back().state = 2;
+                todo.push_back({n.b, 0});
             } else {
-                gen(n.b, code, depth, maxDepth);
                 code.push_back(Instr{n.op, Src::Stack, -1, 0});
                 --depth;
+                todo.pop_back();
             }
-            break;
-        }
         }
     }
 
@@ -398,12 +411,66 @@ private:
 std::optional<Program> Program::compile(QStringView gongshi, QString* error)
 {
     if (error) error->clear();
+    if (gongshi.size() > kMaxFormulaLength) {
+        if (error) *error = QStringLiteral("longer than %1 characters").arg(kMaxFormulaLength);
+        return std::nullopt;
+    }
     std::vector<Token> toks;
     if (!tokenize(gongshi, toks, error)) return std::nullopt;
     return Compiler(toks, error).run();
 }
 
 bool isValidFormula(const QString& gongshi) { return Program::compile(gongshi).has_value(); }
+
+Program Program::sum(const std::vector<SumTerm>& terms, int32_t constant)
+{
+    Program prog;
+    int depth = 0, maxDepth = 0;
+    auto push = [&](Instr in) {
+        prog.code_.push_back(in);
+        maxDepth = std::max(maxDepth, ++depth);
+    };
+    // A negative constant is the literal negated, then added: "+-5" reads as + (-(5)).
+    auto pushConstant = [&] {
+        push(Instr{Op::Push, Src::Const, -1, std::fabs(double(constant))});
+        if (constant < 0) prog.code_.push_back(Instr{Op::NegW, Src::Stack, -1, 0});
+    };
+    for (size_t i = 0; i < terms.size(); ++i) {
+        const SumTerm& t = terms[i];
+        if (i == 0 || t.modulus != 0) push(Instr{Op::Push, Src::Column, t.column, 0});
+        if (t.modulus != 0) prog.code_.push_back(Instr{Op::Mod, Src::Const, -1, double(t.modulus)});
+        if (i > 0 && t.modulus != 0) {
+            prog.code_.push_back(Instr{Op::AddW, Src::Stack, -1, 0});
+            --depth;
+        } else if (i > 0) {
+            prog.code_.push_back(Instr{Op::AddW, Src::Column, t.column, 0});
+        }
+    }
+    if (terms.empty()) {
+        pushConstant();
+    } else if (constant >= 0) {
+        prog.code_.push_back(Instr{Op::AddW, Src::Const, -1, double(constant)});
+    } else {
+        pushConstant();
+        prog.code_.push_back(Instr{Op::AddW, Src::Stack, -1, 0});
+        --depth;
+    }
+    prog.depth_ = std::max(maxDepth, 1);
+    prog.whole_ = true;
+    return prog;
+}
+
+bool Program::sameCode(const Program& other) const
+{
+    if (code_.size() != other.code_.size() || depth_ != other.depth_ || whole_ != other.whole_) return false;
+    for (size_t i = 0; i < code_.size(); ++i) {
+        const Instr &a = code_[i], &b = other.code_[i];
+        if (a.op != b.op || a.src != b.src || (a.src == Src::Column && a.column != b.column) ||
+            (a.src == Src::Const && a.k != b.k))
+            return false;
+    }
+    return true;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Evaluation: column at a time over blocks of rows.

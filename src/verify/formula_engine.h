@@ -18,6 +18,8 @@
 // Columns are the draw columns of Lishi (SQQH ... QHW, L1A ... L7Q, D1A ... D7Q); the work columns
 // (canshu, PreCanshu, ...) are not formula parameters. A number is digits with an optional
 // fraction and exponent. Anything else is not a formula: nothing outside the grammar is executed.
+// Neither compiling nor evaluating recurses once per operator: a chain of any length takes no
+// more stack than a single operation (nesting is bounded by kMaxFormulaNesting).
 //
 // Arithmetic (the rules of the Jet dialect the formulas were written for):
 //  - Columns and whole literals are whole numbers. + - * of two whole numbers is whole and is
@@ -41,6 +43,14 @@ namespace verify {
 
 class History;
 
+// The longest expression the engine compiles, in characters; a longer text is not a formula. The
+// program's own formulas stay far below it (the search writes at most 128 terms, some 2,000
+// characters even with the longest parameter words), and it keeps the work of reading any text,
+// however long, small and bounded.
+constexpr int kMaxFormulaLength = 20000;
+// The deepest nesting of parentheses, unary signs and NOT the engine compiles.
+constexpr int kMaxFormulaNesting = 256;
+
 // True when the engine's grammar accepts the expression: the only test of whether a formula
 // may be stored. Nothing outside the grammar is ever executed.
 bool isValidFormula(const QString& gongshi);
@@ -54,6 +64,18 @@ public:
     void evaluate(const History& history, int begin, int end, double* out) const;
     // The value on one row; nothing for Null.
     std::optional<double> evaluateRow(const History& history, int row) const;
+
+    // One term of a plain sum: a column, or a column Mod a whole number ("(QQH MOD 1000)").
+    struct SumTerm {
+        int32_t column;
+        int32_t modulus = 0;   // 0: the column itself
+    };
+    // The program of the text "t1+t2+...+tn+c", the same code compile() makes of that text, built
+    // without writing or reading the text (the formula search scores its candidates this way).
+    static Program sum(const std::vector<SumTerm>& terms, int32_t constant);
+
+    // The same instructions as `other` (what a test of sum() compares).
+    bool sameCode(const Program& other) const;
 
     // True when the result is always a whole number (no / and no fractional literal).
     bool isWhole() const { return whole_; }

@@ -57,18 +57,36 @@ int attributeColumn(int ball, char letter, bool sorted)
     return kDrawLevelColumns + (sorted ? 7 * kAttributeLetters : 0) + (ball - 1) * kAttributeLetters + l;
 }
 
+namespace {
+
+// Letters compared in ASCII alone: a character that Unicode folds onto a letter (U+017F long s onto
+// s, U+212A Kelvin onto k) is not that letter.
+bool sameAsciiName(QStringView a, QStringView b)
+{
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x >= u'a' && x <= u'z') x = char16_t(x - 32);
+        if (y >= u'a' && y <= u'z') y = char16_t(y - 32);
+        if (x != y) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 int columnId(QStringView name)
 {
     const auto& t = names();
     // Attribute columns: a letter L or D, a digit 1-7, an attribute letter.
     if (name.size() == 3 && name[1] >= u'1' && name[1] <= u'7') {
-        const QChar o = name[0].toUpper();
+        const char16_t o = name[0].unicode() & ~char16_t(0x20);
         if ((o == u'L' || o == u'D') && name[2].unicode() < 128)
             return attributeColumn(name[1].unicode() - '0', char(name[2].unicode()), o == u'D');
         return -1;
     }
     for (int i = 0; i < kDrawLevelColumns; ++i)
-        if (name.compare(t[i], Qt::CaseInsensitive) == 0) return i;
+        if (sameAsciiName(name, t[i])) return i;
     return -1;
 }
 

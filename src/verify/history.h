@@ -29,7 +29,8 @@ inline constexpr char kLetters[] = "ABCDEFGHIJKLMNPQ";
 int letterIndex(char letter);
 // Id of column L<ball><letter> (sorted = false) or D<ball><letter> (sorted = true); ball 1..7.
 int attributeColumn(int ball, char letter, bool sorted = false);
-// Id of a draw column by name, compared without regard to case; -1 when there is none.
+// Id of a draw column by name, its ASCII letters compared without regard to case (no other
+// character stands for a letter); -1 when there is none.
 int columnId(QStringView name);
 // The name of a column id as the table spells it.
 QString columnName(int id);

@@ -253,6 +253,8 @@ void Verifier::buildPresence()
     std::array<int, 6> drawnDomestic{};
     const int domesticSigns[6] = {1, 6, 7, 9, 10, 11};
     for (int j = 0; j < 6; ++j) drawnDomestic[j] = s_.intSxNianling[domesticSigns[j]];
+    std::array<int, 6> residues{};
+    for (int j = 0; j < 6; ++j) residues[j] = s_.intSxNianling[domesticSigns[j]] % 12;
     for (auto& v : present_) v.assign(size_t(rows_), 0);
     for (auto& v : irregular_) v.assign(size_t(rows_), 0);
     for (int b = 1; b <= lastBall; ++b) {
@@ -276,8 +278,9 @@ void Verifier::buildPresence()
             }
             if (!isNull(B[r])) {
                 add(1, B[r] % 12 + 16);
-                add(7, in6(B[r], drawnDomestic) ? 0 : 1);
+                if (!s_.domesticByResidue) add(7, in6(B[r], drawnDomestic) ? 0 : 1);
             }
+            if (s_.domesticByResidue && !isNull(A[r])) add(7, in6(A[r] % 12, residues) ? 0 : 1);
             if (!isNull(E[r])) add(2, E[r]);
             if (!isNull(F[r])) add(3, F[r]);
             if (!isNull(G[r])) add(4, G[r]);
@@ -394,6 +397,8 @@ struct Draw {
 struct Domestic {
     std::array<int, 6> predicted;   // intSxShunxu of 牛 马 羊 鸡 狗 猪
     std::array<int, 6> drawn;       // intSxNianling of the same
+    bool byResidue = false;         // classes by residues (Settings::domesticByResidue)
+    std::array<int, 6> residues;    // intSxNianling Mod 12 of the same
 };
 
 // The value a category predicts from v, as its statements compute it.
@@ -447,6 +452,10 @@ inline bool keepSelects(const Ball& b, const Draw& d, const Domestic& dom, bool 
     } else if constexpr (Cat == 6) {
         return !isNull(d.parity) && d.parity == b.L[r];
     } else if constexpr (Cat == 7) {
+        if (dom.byResidue) {   // d.sx: 1 when the prediction's class is domestic
+            const int32_t a = b.A[r];
+            return !isNull(a) && d.sx == int(in6(a % 12, dom.residues));
+        }
         const int32_t x = b.B[r];
         return !isNull(x) && !isNull(d.sx) && in6(d.sx, dom.predicted) == in6(x, dom.drawn);
     } else if constexpr (Cat == 8) {
@@ -490,6 +499,7 @@ inline bool presentIn(uint64_t bits, const Draw& d, const Domestic& dom)
     } else if constexpr (Cat == 5 || Cat == 6) {
         return !isNull(d.parity) && has(d.parity);
     } else if constexpr (Cat == 7) {
+        if (dom.byResidue) return has(d.sx ? 0 : 1);
         return !isNull(d.sx) && has(in6(d.sx, dom.predicted) ? 0 : 1);
     } else if constexpr (Cat == 8) {
         return !isNull(d.bs) && !isNull(d.parity) && d.bs / 2 >= 0 && d.parity >= 0 &&
@@ -533,6 +543,10 @@ inline bool killSelects(const Ball& b, const Draw& d, const Domestic& dom)
     } else if constexpr (Cat == 6) {
         return !isNull(b.L[r]) && !isNull(d.parity) && d.parity != b.L[r];
     } else if constexpr (Cat == 7) {
+        if (dom.byResidue) {
+            const int32_t a = b.A[r];
+            return !isNull(a) && d.sx != int(in6(a % 12, dom.residues));
+        }
         const int32_t x = b.B[r];
         return !isNull(x) && !isNull(d.sx) && in6(d.sx, dom.predicted) != in6(x, dom.drawn);
     } else if constexpr (Cat == 8) {
@@ -582,10 +596,13 @@ void Verifier::judge(std::optional<bool> bolKill, Evaluation& ev, bool shown) co
     for (int j = 0; j < 6; ++j) {
         dom.predicted[j] = s_.intSxShunxu[domesticSigns[j]];
         dom.drawn[j] = s_.intSxNianling[domesticSigns[j]];
+        dom.residues[j] = s_.intSxNianling[domesticSigns[j]] % 12;
     }
+    dom.byResidue = s_.domesticByResidue;
 
-    // 生肖: one New Year threshold, that of the newest draw's zodiac year, for every draw.
-    const int newestYear = newestZodiacYear();
+    // 生肖: one New Year threshold, that of the newest draw's zodiac year (or the year the
+    // settings name), for every draw.
+    const int newestYear = testZodiacYear();
     const int threshold = Cat == 1 ? s_.intChunjie[newestYear] : 0;
     const int32_t* issue = h_.ints(SQQH);
     const int32_t* nextIssue = h_.ints(QQH);
@@ -613,7 +630,9 @@ void Verifier::judge(std::optional<bool> bolKill, Evaluation& ev, bool shown) co
                     d.zodiac = int32_t(((x % 12) + 12 + s_.intSxIni) % 12);
             }
         }
-        if constexpr (Cat == 7 || Cat == 8 || Cat == 11 || Cat == 12) {
+        if (Cat == 7 && dom.byResidue) {
+            d.sx = int32_t(in6(int32_t((v % 49) % 12), dom.residues));
+        } else if constexpr (Cat == 7 || Cat == 8 || Cat == 11 || Cat == 12) {
             if (shown && s_.bolLsXs) {
                 const std::optional<double> x = ev.value(r);
                 if constexpr (Cat == 7) {
@@ -664,7 +683,7 @@ void Verifier::BanbenMingzhong(int maType, std::optional<bool> bolKill, Evaluati
     if (maType < 0 || maType > 15) return;
     if (s_.banben == app::BanbenPingwei && (s_.intPingWei < 1 || s_.intPingWei > 6)) return;
     if (maType == 1) {
-        const int y = newestZodiacYear();
+        const int y = testZodiacYear();
         if (y < 0 || y >= int(s_.intChunjie.size())) return;
     }
     switch (maType) {

@@ -76,6 +76,14 @@ struct Settings {
 
     ElementRule elementRule = ElementRule::Bare;
 
+    // The formula search's readings (verification leaves both at their defaults):
+    // the zodiac year of the 生肖 test (Y = year − 1, New Year serial intChunjie(year)); 0 takes
+    // that of the newest draw;
+    int zodiacYearOfTest = 0;
+    // 畜兽 by residues: the class of (prediction Mod 49) Mod 12 and of the ball's number Mod 12,
+    // each tested against intSxNianling(k) Mod 12 of the domestic signs, instead of the zodiac sets.
+    bool domesticByResidue = false;
+
     static Settings fromModule1();
 };
 
@@ -194,6 +202,7 @@ public:
 private:
     template <int Cat> void judge(std::optional<bool> bolKill, Evaluation& ev, bool shown) const;
     int signOf(int number, int row) const;   // zodiac sign 0..11 of a number on a row
+    int testZodiacYear() const { return s_.zodiacYearOfTest != 0 ? s_.zodiacYearOfTest : newestZodiacYear(); }
 
     const History& h_;
     Settings s_;

@@ -2,6 +2,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -9,7 +11,10 @@
 
 #include "app/frmwxsetting.h"
 #include "app/mainlogic.h"
+#include "formulas/xiazai.h"
+#include "grids/grid_export.h"
 #include "mainwindow_fixture.h"
+#include "platform/flexgrid.h"
 #include "platform/http.h"
 #include "platform/launcher.h"
 #include "search/frmgsgl.h"
@@ -115,4 +120,38 @@ TEST_F(MainWindowTest, LinksOpenPagesOfTheUpdateServerInTheBrowser)
         }
     }
     EXPECT_TRUE(ui.calls().isEmpty());
+}
+
+// On a desktop that cannot open anything, each kind of opening tells the user what to open: the
+// address of a page, the text file just written, the spreadsheet just saved.
+TEST_F(MainWindowTest, DesktopWithoutOpenerTellsTheUserWhatToOpen)
+{
+    frmMain& w = start(BanbenTema);
+    platform::clearLaunchRequests();
+    platform::simulateLaunchFailure(true);
+    struct Restore {
+        ~Restore() { platform::simulateLaunchFailure(false); }
+    } restore;
+    for (int i = 0; i < 5; ++i) ui.answerButton(platform::MsgResult::Ok);
+
+    w.Command18->click();
+    w.mnuGN->trigger();
+    QFile text(folder.path("无法识别公式.txt"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.close();
+    EXPECT_FALSE(formulas::DakaiJishiben(QStringLiteral("无法识别公式.txt")));
+    w.MSFlexGrid2->setVisible(true);
+    EXPECT_TRUE(grids::DaochuExcel(*w.MSFlexGrid2, QStringLiteral("gongshi.xls")));
+
+    const auto boxes = ui.calls(platform::ScriptedUi::Kind::MessageBox);
+    ASSERT_EQ(boxes.size(), 4);
+    const QString base = platform::updateServerBase();
+    EXPECT_TRUE(boxes[0].text.contains(base + "/lhgs.doc")) << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[1].text.contains(base + "/index-3.html")) << boxes[1].text.toStdString();
+    EXPECT_TRUE(boxes[2].text.contains(QDir::toNativeSeparators(folder.path("无法识别公式.txt"))))
+        << boxes[2].text.toStdString();
+    EXPECT_EQ(boxes[3].text, QStringLiteral("表格已保存为 %1，但无法用默认程序打开。")
+                                 .arg(QDir::toNativeSeparators(folder.path("gongshi.xls"))));
+    EXPECT_TRUE(QFile::exists(folder.path("gongshi.xls")));
+    EXPECT_EQ(platform::launchRequests().size(), 4);
 }

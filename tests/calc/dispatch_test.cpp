@@ -1,18 +1,19 @@
 // The calculate button: the panel's three choices give a case, the case runs its calculation
 // through the dispatch table, and the category choice sets the formula grid's view state without
 // reloading it.
-#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QRadioButton>
 
-#include <numeric>
 #include <vector>
 
 #include "app/mainwindow_fixture.h"
 #include "calc/dispatch.h"
 #include "calc/frmgscsarr.h"
 #include "platform/flexgrid.h"
+#include "results/frmerrarr.h"
+#include "results/frmerrarrlei.h"
 
 using namespace app;
 
@@ -107,28 +108,19 @@ struct AfterRow {
 
 class DispatchAfterTest : public MainWindowTest, public ::testing::WithParamInterface<AfterRow> {};
 
-// The one-category result window, found by its caption; nullptr while the window is not built.
-QWidget* valueRankingWindow()
-{
-    for (QWidget* t : QApplication::topLevelWidgets())
-        if (t->windowTitle().startsWith(QStringLiteral("杀留值排序"))) return t;
-    return nullptr;
-}
-
 TEST_P(DispatchAfterTest, CaseOpensItsWindow)
 {
     const AfterRow row = GetParam();
-    if (row.issue != 17) GTEST_SKIP() << "case " << row.calcCase << " is built by issue " << row.issue;
-
-    // Three draws and one formula per category (生肖: idx 1, a kill formula).
-    const QString file = folder.path(edition(BanbenTema).dbFiles.front());
-    for (int i = 0; i < 3; ++i) addDraw(file, 2020001 + i, {11 + i, 2, 3, 4, 5, 6, 7});
-    addFormulas(file, 16);
+    if (row.issue != 15 && row.issue != 16 && row.issue != 17)
+        GTEST_SKIP() << "case " << row.calcCase << " is built by issue " << row.issue;
+    const QString db = folder.path(edition(BanbenTema).dbFiles.front());
+    addDraw(db, 2020001);
+    addDraw(db, 2020002, {8, 9, 10, 11, 12, 13, 14});
+    addFormulas(db, 5);
     frmMain& w = start(BanbenTema);
-    m1().intZhonglei = 1;
-    m1().bolGsXz()[1] = true;
+    w.Text3->setText("2020002");
     choose(w, (row.calcCase & 4) != 0, (row.calcCase & 2) != 0, (row.calcCase & 1) != 0);
-
+    // A sort dialog that comes up is confirmed; the timer goes with the test when none does.
     bool dialogShown = false;
     QTimer answer;
     answer.setSingleShot(true);
@@ -141,17 +133,18 @@ TEST_P(DispatchAfterTest, CaseOpensItsWindow)
     answer.start(0);
     w.Command23->click();
     delete calc::frmGsCsArr::instance();
-
     EXPECT_EQ(dialogShown, row.sortDialog);
     EXPECT_EQ(m1().lastCalcCase, row.calcCase);
-    EXPECT_EQ(m1().intJsZhonglei, 1);
-    const auto& err = row.numberWindow ? m1().intErrcount : m1().intLeiErrcount;
-    EXPECT_EQ(std::accumulate(err.begin(), err.end(), 0), 1);   // the one kill formula
-    if (QWidget* r = row.numberWindow ? nullptr : valueRankingWindow()) {
-        EXPECT_TRUE(r->isVisible());
-        for (QPushButton* b : r->findChildren<QPushButton*>())
-            if (b->text() == QStringLiteral("详细结果列表(&D)")) EXPECT_EQ(b->isVisible(), row.detailList);
-    }
+    QWidget* shown = row.numberWindow ? static_cast<QWidget*>(results::frmErrarr::existing())
+                                      : static_cast<QWidget*>(results::frmErrarrLei::existing());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_FALSE(shown->isModal());
+    QPushButton* detail = row.numberWindow ? results::frmErrarr::existing()->Command2
+                                           : results::frmErrarrLei::existing()->Command2;
+    EXPECT_EQ(detail->isVisibleTo(shown), row.detailList);
+    EXPECT_TRUE(ui.calls(platform::ScriptedUi::Kind::MessageBox).isEmpty());
+    shown->close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DispatchAfterTest,

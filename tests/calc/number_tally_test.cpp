@@ -5,7 +5,15 @@
 #include <string>
 #include <vector>
 
+#include <QRegularExpression>
+
+#include "app/lookup.h"
+#include "app/module1.h"
+#include "app/startup_steps.h"
+#include "calc/category_reading.h"
 #include "calc/number_tally.h"
+#include "history/lishi_record.h"
+#include "verify/leizhi.h"
 
 using calc::NumberMask;
 using calc::NumberSet;
@@ -465,6 +473,91 @@ TEST(NumberTallyTest, EachCalculationKeepsItsOwnRules)
             for (const Step& s : c.steps) t.add(s.maType, s.kill, *sets.of(s.maType, s.v));
             expectNumber(t, c.number, runs[k].second, c.w,
                          (std::string(c.what) + (k == 0 ? " (ticked)" : k == 1 ? " (best)" : " (position list)")).c_str());
+        }
+    }
+}
+
+// The sets against the numbers the formula grid lists for a value (column "对应号码"), with the
+// tables of start-up, for every value 0 to 300 in steps of a half, under the default settings and
+// each setting that changes a set.
+TEST(NumberSetsTest, SetsAgreeWithTheFormulaGridsNumberLists)
+{
+    enum Variant { Defaults, AddOneOn, ColourByNumber, SegmentsFromZero, PingteEdition };
+    for (Variant variant : {Defaults, AddOneOn, ColourByNumber, SegmentsFromZero, PingteEdition}) {
+        app::resetModule1(variant == PingteEdition ? app::BanbenPingte : app::BanbenTema);
+        app::Module1& m = app::m1();
+        m.bolMaAddIni = variant == AddOneOn;
+        m.bolBsQzSetup = variant != ColourByNumber;
+        m.intDsIni = variant == SegmentsFromZero ? 0 : 1;
+        app::fillChunjie();
+        app::buildNumberTables();
+        m.intWxYear = 2025;
+        for (int n = 1; n <= 49; ++n) m.intHmWx[n] = int16_t(((n - 1) / 2) % 5);
+        app::buildYearTables(QStringLiteral("2025001"), nullptr);
+        const verify::NextDrawZodiac zodiac = verify::nextDrawZodiac(2024150, QStringLiteral("2025001"));
+        const NumberSets sets(NumberSetSettings::fromModule1(), zodiac.year);
+
+        static const QRegularExpression number(QStringLiteral("\\d+"));
+        for (int c = 0; c < 16; ++c) {
+            for (double v = 0; v <= 300; v += 0.5) {
+                const verify::NextDrawText text = verify::LeizhiHaoma(v, c, zodiac);
+                NumberMask listed = 0;
+                for (const auto& match : number.globalMatch(text.numbers)) {
+                    const int n = match.captured().toInt();
+                    if (n >= 1 && n <= 49) listed |= NumberMask{1} << n;
+                }
+                const auto set = sets.of(c, v);
+                ASSERT_TRUE(set.has_value());
+                EXPECT_EQ(list(set->numbers), list(listed)) << "variant " << variant << ", MaType " << c << ", v " << v;
+            }
+        }
+    }
+}
+
+// The sets against the one-category calculation: the numbers of a value's set are the numbers
+// whose stored attribute of the category (as the draw-record builder derives it for a special
+// number) is the value that the kill slot of the value denotes. Start-up tables and default
+// settings, zodiac year 2025, every value 0 to 300 in steps of a half. Two categories read a value
+// apart from the history's attribute: 生肖's set is the residue class of the value by 12 whatever
+// sign that is in the year (left out), and 肖位's is the residue class whatever XwSetup makes of
+// the stored attribute (compared with XwSetup off, where the attribute is the residue).
+TEST(NumberSetsTest, SetsAreTheNumbersOfTheOneCategoryKillSlot)
+{
+    app::resetModule1(app::BanbenTema);
+    app::Module1& m = app::m1();
+    app::fillChunjie();
+    app::buildNumberTables();
+    m.intWxYear = 2025;
+    for (int n = 1; n <= 49; ++n) m.intHmWx[n] = int16_t(((n - 1) / 2) % 5);
+    app::buildYearTables(QStringLiteral("2025050"), nullptr);
+
+    // The stored attributes of each number drawn as the special number of issue 2025050.
+    m.bolXwSetup = false;
+    std::array<history::LishiRecord, 50> records;
+    for (int n = 1; n <= 49; ++n) {
+        m.lngQihao = 2025050;
+        for (int i = 1; i <= 6; ++i) m.intLuoHaoma[i] = int16_t(n + i <= 49 ? n + i : n + i - 49);
+        m.intLuoHaoma[7] = int16_t(n);
+        records[size_t(n)] = history::BuildLishiRecord(history::LishiWriterKind::Typed);
+    }
+    const calc::ReadingContext ctx = calc::ReadingContext::of(m, 2025);
+    const NumberSets sets(NumberSetSettings::fromModule1(), 2025);
+
+    for (int c = 0; c < 16; ++c) {
+        if (c == 1) continue;
+        const char attribute = calc::categoryEntry(c).attribute;
+        for (double v = 0; v <= 300; v += 0.5) {
+            const auto reading = calc::readValue(v, c, calc::VerdictKind::Kill, ctx);
+            ASSERT_TRUE(reading.has_value());
+            NumberMask expected = 0;
+            for (int n = 1; n <= 49; ++n) {
+                const auto stored = records[size_t(n)].L(7, attribute);
+                bool in;
+                if (c == 7) in = stored && (calc::countsAsDomestic(*stored, m) ? 0 : 1) == reading->slot;
+                else in = stored && calc::countedValue(c, reading->slot, m) == *stored;
+                if (in) expected |= NumberMask{1} << n;
+            }
+            EXPECT_EQ(list(sets.of(c, v)->numbers), list(expected)) << "MaType " << c << ", v " << v;
         }
     }
 }

@@ -211,3 +211,65 @@ TEST(FormulaFile, ThePingweiEditionReadsIntoTheCurrentPositionOnly)
     EXPECT_FALSE(app::m1().bolGsXzPos[2][1]);
     EXPECT_TRUE(app::m1().bolGsXzPos[1][1] == false && app::m1().bolGsXzPos[4][1]);
 }
+
+// A chain of 500,000 operators and parentheses 100,000 deep are refused lines, written to the
+// file of refused lines, and the lines beside them are stored; a file above the size limit is
+// refused before it is read, and changes nothing.
+TEST(FormulaFile, OutsizedLinesAreRefusedAndAnOutsizedFileIsNotRead)
+{
+    Library lib;
+    lib.put({"0|杀|L1A|a"});
+    const QString chain = QStringLiteral("[L特码类]平1码") + QStringLiteral("+平1码").repeated(250'000);   // ~1,000,000 characters
+    const QString deep = QStringLiteral("[L特码类]") + QString(100'000, u'(') + u'1' + QString(100'000, u')');
+    const QString path = writeGb(lib.folder.path("long.txt"), {chain, "[L特码类]平2码", deep});
+    Command c;
+    lib.ui.answerFile(path);
+    lib.ui.answerButton(MsgResult::Cancel);   // do not look at the refused lines
+    const FormulaFileCommand r = c.run();
+    EXPECT_EQ(r.outcome, CommandOutcome::Done);
+    EXPECT_EQ(r.result.stored, 1);
+    EXPECT_EQ(r.result.rejected, 2);
+    EXPECT_EQ(lib.rows(), QStringList({"0|杀|L1A|a", "0|杀|L2A|[L特码类]平2码"}));
+    const auto refused = platform::textfile::readLines(rejectedFormulaFile());
+    ASSERT_TRUE(refused.has_value());
+    ASSERT_EQ(refused->size(), 2);
+    EXPECT_EQ(refused->at(0), chain);
+
+    // one byte above the limit
+    QFile big(lib.folder.path("big.txt"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    const QByteArray line = QByteArray("[L特码类]平3码\r\n").leftJustified(1024, ' ');
+    for (qint64 n = 0; n <= platform::textfile::kMaxTextFileBytes; n += line.size()) big.write(line);
+    big.close();
+    ASSERT_GT(big.size(), platform::textfile::kMaxTextFileBytes);
+    lib.ui.answerFile(big.fileName());
+    lib.ui.answerButton(MsgResult::Ok);
+    EXPECT_EQ(c.run().outcome, CommandOutcome::Refused);
+    EXPECT_EQ(lib.rows(), QStringList({"0|杀|L1A|a", "0|杀|L2A|[L特码类]平2码"}));
+    const auto messages = lib.ui.calls(ScriptedUi::Kind::MessageBox);
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.last().text.contains(QString::number(big.size()))) << messages.last().text.toStdString();
+}
+
+// A library file that cannot grow (the engine's page limit stands in for a full disk): the
+// message gives the engine's own reason, not the rollback's, and the library is as it was.
+TEST(FormulaFile, AFullDiskIsReportedAsSuch)
+{
+    Library lib;
+    lib.put({"0|杀|L1A|a"});
+    QSqlQuery q(lib.db().handle());
+    ASSERT_TRUE(q.exec("PRAGMA page_count") && q.next());
+    ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(q.value(0).toInt())));
+    QStringList lines;
+    for (int i = 0; i < 3000; ++i) lines << QStringLiteral("[L特码类]平1码+%1").arg(i);
+    const QString path = writeGb(lib.folder.path("many.txt"), lines);
+    Command c;
+    lib.ui.answerFile(path);
+    lib.ui.answerButton(MsgResult::Ok);
+    EXPECT_EQ(c.run().outcome, CommandOutcome::Refused);
+    EXPECT_EQ(lib.rows(), QStringList({"0|杀|L1A|a"}));
+    const auto messages = lib.ui.calls(ScriptedUi::Kind::MessageBox);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].text.contains("database or disk is full")) << messages[0].text.toStdString();
+    EXPECT_FALSE(messages[0].text.contains("回滚")) << messages[0].text.toStdString();
+}

@@ -1,8 +1,11 @@
 // The formula grid: the full list, the category views, the value columns of a view, the display
 // switch and the sort, and that every row shows its own formula's results.
+#include <QApplication>
 #include <QTest>
 
+#include "app/uifonts.h"
 #include "grids_fixture.h"
+#include "grids/formula_results.h"
 
 using namespace app;
 using grids::FormulaRow;
@@ -46,7 +49,7 @@ TEST_F(GridsTest, FullListShowsEveryFormulaWithItsTickAndHiddenColumns)
     EXPECT_EQ(backColour(g, 2, 0), grids::kButtonFace);
     EXPECT_EQ(g.colWidth(2), 0);
     EXPECT_EQ(g.colWidth(16), 0);
-    EXPECT_EQ(g.colWidth(6), 2800);
+    EXPECT_EQ(g.colWidth(6), grids::formulaColumnTwips(6, false, true, g.font()));
     EXPECT_EQ(m1().intGsCount, 3);
     EXPECT_EQ(rowIdx(), std::vector<int>({1, 2, 3}));
     EXPECT_EQ(w.strGsTextCN, chinese(3));
@@ -56,6 +59,64 @@ TEST_F(GridsTest, FullListShowsEveryFormulaWithItsTickAndHiddenColumns)
     m1().bolZqlJq = false;
     w.AddGongshi();
     EXPECT_EQ(g.textMatrix(0, 6), QStringLiteral("正确率"));
+}
+
+// The widest texts of the statistics columns fit their columns in the grid's font: the rate with
+// eleven-digit weighted totals over every draw, five-digit row numbers and runs, per-number figures.
+// The widths given for the grid are kept where they are wide enough.
+TEST_F(GridsTest, CellsShowTheirWholeTextInTheGridsFont)
+{
+    verify::GsStat wide;
+    wide.sglGsRate = 84.03642f;
+    wide.lngGsTrueSum = 17601136123;
+    wide.lngYsTotal = 20945050123;
+    wide.intGsErrCon = wide.intGsTrueCon = wide.intGsErrLst = wide.intGsTrueLst = 32767;
+    wide.sglGsRatePer = 98.66942f;
+    wide.sglGsErrConPer = wide.sglGsErrLstPer = -0.08333334f;
+    wide.sglGsTrueConPer = wide.sglGsTrueLstPer = 393204.f;
+    const auto texts = grids::statTexts(wide, BanbenTema, false);
+    ASSERT_EQ(texts[0], QStringLiteral("84.03642% (17601136123/20945050123)"));
+
+    addFormulaRows(folder.path("formula.mdb"), {{1, 0, true}, {2, 1, false}});
+    frmMain& w = start(BanbenTema);
+    platform::FlexGrid& g = *w.MSFlexGrid2;
+    for (const QFont& font : {app::uiFont(), QFont(QStringLiteral("DejaVu Sans"), 9), QFont(QStringLiteral("DejaVu Sans"), 12)}) {
+        g.setFont(font);
+        for (bool categoryView : {false, true}) {
+            if (categoryView != w.Option3->isChecked()) grids::Option3_MouseUp(w);
+            w.AddGongshi();
+            const QFontMetrics fm(g.font());
+            auto fits = [&](int c, const QString& text) {
+                return fm.horizontalAdvance(text) + 6 <= g.colWidth(c) / platform::FlexGrid::kTwipsPerPixel;
+            };
+            const std::string where = font.family().toStdString() + (categoryView ? " view" : " list");
+            EXPECT_TRUE(fits(0, QStringLiteral("32767"))) << where;
+            for (int c = 6; c <= 15; ++c) {
+                EXPECT_TRUE(fits(c, texts[size_t(c - 6)])) << where << " column " << c;
+                EXPECT_TRUE(fits(c, g.textMatrix(0, c))) << where << " heading " << c;
+                EXPECT_GE(g.colWidth(c), grids::formulaColumnWidth(c, categoryView)) << where << " column " << c;
+            }
+            EXPECT_EQ(g.colWidth(1), 4800);
+            EXPECT_EQ(g.colWidth(2), 0);
+            EXPECT_EQ(g.colWidth(16), 0);
+        }
+    }
+}
+
+// Text on the blue tick mark is white; the marks themselves keep their colour values.
+TEST_F(GridsTest, TickedRowNumberIsWhiteOnBlue)
+{
+    addFormulaRows(folder.path("formula.mdb"), {{1, 0, true}, {2, 0, true}});
+    frmMain& w = start(BanbenTema);
+    m1().bolGsXz()[2] = false;
+    w.AddGongshi();
+    platform::FlexGrid& g = *w.MSFlexGrid2;
+    EXPECT_EQ(backColour(g, 1, 0), grids::kBlue);
+    EXPECT_EQ(g.shownTextColor(1, 0), QColor(Qt::white));
+    EXPECT_NE(g.shownTextColor(2, 0), QColor(Qt::white));
+    g.setRow(1);
+    g.setCol(0);
+    EXPECT_EQ(g.cellForeColor(), platform::FlexGrid::kButtonText);
 }
 
 TEST_F(GridsTest, FullListOpensAtItsEndFromThirtyRows)
@@ -171,7 +232,7 @@ TEST_F(GridsTest, CategoryViewsOfOneAndOfSeveralCategories)
     EXPECT_TRUE(w.bolXsLei);
     EXPECT_TRUE(w.Option3->isChecked());
     EXPECT_EQ(g.rows(), 1);
-    EXPECT_EQ(g.colWidth(6), 2500);
+    EXPECT_EQ(g.colWidth(6), grids::formulaColumnTwips(6, true, true, g.font()));
 
     // Categories 3, 7 and 3 again: both categories together, in idx order.
     for (int k : {3, 7, 3}) grids::Option1_Click(w, k);
@@ -199,7 +260,7 @@ TEST_F(GridsTest, CategoryViewsOfOneAndOfSeveralCategories)
     grids::Option3_MouseUp(w);
     EXPECT_FALSE(w.bolXsLei);
     EXPECT_EQ(g.rows(), 6);
-    EXPECT_EQ(g.colWidth(6), 2800);
+    EXPECT_EQ(g.colWidth(6), grids::formulaColumnTwips(6, false, true, g.font()));
 
     // With the view button up a category click only records the category.
     grids::Option1_Click(w, 7);
@@ -355,4 +416,31 @@ TEST_F(GridsTest, RefillLeavesNoCellOfAnotherFormula)
     EXPECT_EQ(g.textMatrix(2, 6), QStringLiteral("20% (2/100)"));
     EXPECT_EQ(g.textMatrix(3, 6), QStringLiteral("30% (3/100)"));
     EXPECT_EQ(g.textMatrix(1, 6), QString());
+}
+
+// A refill that opens the grids at their end shows the newest row whole, above the horizontal
+// scroll bar, in the formula grid and in the history grid.
+TEST_F(GridsTest, NewestRowIsWhollyVisibleAfterARefill)
+{
+    const QString db = folder.path("formula.mdb");
+    addPlainFormulas(db, 45);
+    addDraws(db, 60);
+    frmMain& w = start(BanbenTema);
+    w.resize(1280, 700);
+    w.show();
+    QApplication::processEvents();
+    auto lastRowShown = [](platform::FlexGrid& g) {
+        const QRect cell = g.visualRect(g.model()->index(g.rows() - 2, 0));
+        return cell.isValid() && cell.top() >= 0 && cell.bottom() < g.viewport()->height();
+    };
+    for (int round = 0; round < 2; ++round) {
+        w.AddGongshi();
+        w.AddHaoma();
+        w.Yansuan();
+        QApplication::processEvents();
+        EXPECT_TRUE(lastRowShown(*w.MSFlexGrid2)) << round;
+        EXPECT_TRUE(lastRowShown(*w.MSFlexGrid1)) << round;
+        w.resize(1280, 760);
+        QApplication::processEvents();
+    }
 }

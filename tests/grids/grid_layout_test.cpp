@@ -78,18 +78,26 @@ TEST(GridLayout, NumberColoursAndDrawWords)
 
 TEST(GridLayout, ZodiacOfTheSpecialNumberFollowsTheLunarYear)
 {
-    app::resetModule1(app::BanbenTema);   // 2014 New Year after its 13th draw, zodiac base 1
+    app::resetModule1(app::BanbenTema);   // 2014 New Year after its 13th draw
     ASSERT_EQ(app::m1().intChunjie[2014], 13);
-    auto nameIn = [](int issue, int number) {
-        const auto y = drawZodiacYear(issue, issue + 1);
-        if (!y) return QStringLiteral("?");
-        app::buildSx(*y);
-        return zodiacNameOf(number);
-    };
-    EXPECT_EQ(nameIn(2014013, 49), QStringLiteral("蛇"));
-    EXPECT_EQ(nameIn(2014014, 49), QStringLiteral("马"));
-    EXPECT_EQ(nameIn(2014014, 1), QStringLiteral("马"));
-    EXPECT_EQ(nameIn(2014014, 2), QStringLiteral("蛇"));
+    // The name is the number's zodiac in the draw's lunar year under every zodiac value setting.
+    for (const auto& [base, inOrder] : {std::pair{1, false}, {0, false}, {1, true}, {0, true}}) {
+        app::m1().intSxIni = int16_t(base);
+        app::m1().bolSxSetup = inOrder;
+        auto nameIn = [](int issue, int number) {
+            const auto y = drawZodiacYear(issue, issue + 1);
+            return y ? zodiacNameInYear(number, *y) : QStringLiteral("?");
+        };
+        const std::string setting = "SxIni " + std::to_string(base) + (inOrder ? " in order" : " by age");
+        EXPECT_EQ(nameIn(2014013, 49), QStringLiteral("蛇")) << setting;
+        EXPECT_EQ(nameIn(2014014, 49), QStringLiteral("马")) << setting;
+        EXPECT_EQ(nameIn(2014014, 1), QStringLiteral("马")) << setting;
+        EXPECT_EQ(nameIn(2014014, 2), QStringLiteral("蛇")) << setting;
+        EXPECT_EQ(nameIn(2025050, 30), QStringLiteral("鼠")) << setting;   // 2025 is a year of 蛇
+        EXPECT_EQ(nameIn(2025050, 6), QStringLiteral("鼠")) << setting;
+        EXPECT_EQ(nameIn(2025050, 7), QStringLiteral("猪")) << setting;
+    }
+    EXPECT_EQ(zodiacNameInYear(0, 2025), QString());
     EXPECT_FALSE(drawZodiacYear(3000001, 3000002));
 }
 

@@ -47,6 +47,25 @@ TEST_F(GridsTest, DrawRowsWithColoursZodiacColourAndElement)
     EXPECT_EQ(m1().lngQihao, 2014016);
 }
 
+// The zodiac column names the number's zodiac in every zodiac value setting; the active values
+// left behind follow the setting as before.
+TEST_F(GridsTest, ZodiacColumnUnderEveryZodiacSetting)
+{
+    const QString db = folder.path("formula.mdb");
+    addDrawWith(db, 2014013, {7, 5, 10, 1, 2, 3, 49}, 0, 3);
+    addDrawWith(db, 2025050, {1, 2, 3, 4, 5, 6, 30}, 0, 3);
+    frmMain& w = start(BanbenTema);
+    for (const auto& [base, inOrder] : {std::pair{1, false}, {0, false}, {1, true}, {0, true}}) {
+        m1().intSxIni = int16_t(base);
+        m1().bolSxSetup = inOrder;
+        w.AddHaoma();
+        const std::string setting = "SxIni " + std::to_string(base) + (inOrder ? " in order" : " by age");
+        EXPECT_EQ(column(*w.MSFlexGrid1, 8), QStringList({"蛇", "鼠"})) << setting;
+        // 2025: 蛇 (k 5) holds the base by age, 鼠 (k 0) in order.
+        EXPECT_EQ(m1().intSx[inOrder ? 0 : 5], base) << setting;
+    }
+}
+
 TEST_F(GridsTest, PositionEditionDescribesTheChosenPosition)
 {
     // Position 3 has its own database: the number there is 12, blue, water.

@@ -7,6 +7,7 @@
 #include "history/history_import.h"
 #include "history/lishi_record.h"
 #include "history/lishi_table.h"
+#include "platform/textfile.h"
 
 using history::importNewerDraws;
 using history::importWholeHistory;
@@ -181,3 +182,24 @@ TEST_F(Imports, TheRealHistoryImportsWithTheBuildersColumns)
 }
 
 }  // namespace
+
+// A history file above the size limit is refused before it is read: the message names its size,
+// and the history is as it was.
+TEST_F(Imports, AnOutsizedFileIsRefusedUnread)
+{
+    history_test::Databases dbs;
+    ASSERT_TRUE(importWholeHistory(dbs.all(), kFixture).ok);
+    const QString path = dbs.folder() + "/big.txt";
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("2008001 01 02 03 04 05 06 07\r\n");
+    f.write(QByteArray(platform::textfile::kMaxHistoryFileBytes, '\n'));
+    f.close();
+    for (bool whole : {true, false}) {
+        const auto r = whole ? history::importWholeHistoryFile(dbs.all(), path)
+                             : history::importNewerDrawsFile(dbs.all(), path);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.error.contains(QString::number(f.size()))) << r.error.toStdString();
+        EXPECT_EQ(dbs.issues(), (QList<int>{2007001, 2007002, 2007003}));
+    }
+}

@@ -6,6 +6,7 @@
 #include "history/history_maintenance.h"
 #include "history/window_fixture.h"
 #include "platform/paths.h"
+#include "platform/textfile.h"
 
 using libfix::LocalServer;
 using platform::MsgResult;
@@ -87,6 +88,8 @@ TEST_F(OnlineHistory, WhatDoesNotChangeTheHistory)
         {"not found", 404, good, false},
         {"a page of HTML", 200, html, false},
         {"a bad line", 200, historyFile(drawLines(2024201, 3) + QStringList{"2024204 01 02 03 04 05 06 50"}, 6500), false},
+        {"above the size limit", 200,
+         historyFile(drawLines(2024201, 3), int(platform::textfile::kMaxHistoryFileBytes) + 1), false},
     };
     for (const Case& c : cases) {
         LocalServer server;
@@ -103,7 +106,8 @@ TEST_F(OnlineHistory, WhatDoesNotChangeTheHistory)
         if (!c.stored) {
             EXPECT_TRUE(messages().last().text.contains("原有的历史号码没有改变")) << c.name;
             // A refused download leaves the earlier copy; a refused file is kept for the user to see.
-            const bool downloaded = c.status == 200 && c.body.size() > 6400;
+            const bool downloaded =
+                c.status == 200 && c.body.size() > 6400 && c.body.size() <= platform::textfile::kMaxHistoryFileBytes;
             EXPECT_EQ(localCopy(), downloaded ? c.body : QByteArray("earlier")) << c.name;
         }
         EXPECT_EQ(ui.busyDepth(), 0) << c.name;

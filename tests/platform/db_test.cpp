@@ -3,7 +3,15 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <csignal>
+#include <cstdio>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/db.h"
 #include "platform/paths.h"
@@ -152,4 +160,39 @@ TEST_F(DatabaseTest, CloseAndReopen)
     EXPECT_NE(second.connectionName(), db.connectionName());
     second.close();
     EXPECT_TRUE(db.isOpen());
+}
+
+// A disk that fills during the commit (a file size limit on the process stands in for it): the
+// engine ends the transaction itself, the rollback that follows finds none, and lastError() still
+// gives the commit's own failure. The file keeps its rows. Runs in a child process, which alone
+// takes the limit.
+TEST_F(DatabaseTest, AFullDiskAtCommitReportsTheFailureNotTheRollback)
+{
+    Database db;
+    ASSERT_TRUE(db.open("t.mdb"));
+    ASSERT_TRUE(db.exec("INSERT INTO Lishi (SQQH, L1A) VALUES (1, 1)"));
+    const qint64 size = QFileInfo(db.path()).size();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{rlim_t(size + 1024), rlim_t(size + 1024)};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        Transaction t(db);
+        // Rows that stay in the page cache until the commit writes them out.
+        for (int i = 2; i < 200; ++i)
+            if (!db.exec("INSERT INTO Lishi (SQQH, L1A, GSZCS) VALUES (?, ?, ?)", {i, i, QString(500, u'x')})) _exit(2);
+        if (t.commit()) _exit(3);
+        const QString error = db.lastError();
+        std::fprintf(stderr, "%s\n", error.toUtf8().constData());
+        // the engine's words for a write that did not fit: "disk I/O error" or "database or disk is full"
+        const bool real = error.startsWith(QStringLiteral("无法提交事务")) &&
+                          (error.contains("disk I/O error") || error.contains("database or disk is full"));
+        _exit(real && !error.contains(QStringLiteral("回滚")) ? 0 : 4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM Lishi").toInt(), 1);
 }

@@ -297,6 +297,32 @@ TEST(FlexGrid, ColumnWidthsInTwipsAndZeroHides)
     EXPECT_FALSE(h->isSectionHidden(15));
 }
 
+// A cell on the blue mark shows its default text in white, in the fixed column as in the others;
+// a text colour set on the cell, and every other back colour, show as they are.
+TEST(FlexGrid, TextOnTheBlueMarkIsWhite)
+{
+    FlexGrid g;
+    g.setRows(3);
+    g.setCols(3);
+    const QColor white(Qt::white);
+    for (int c : {0, 1}) {
+        g.setRow(1);
+        g.setCol(c);
+        g.setText(QStringLiteral("12"));
+        g.setCellBackColor(0xFF0000);
+        EXPECT_EQ(g.shownTextColor(1, c), white) << c;
+        EXPECT_EQ(g.cellForeColor(), c == 0 ? FlexGrid::kButtonText : FlexGrid::kWindowText) << c;
+        if (c == 1) EXPECT_EQ(g.model()->index(0, 0).data(Qt::ForegroundRole).value<QBrush>().color(), white);
+        g.setRow(2);
+        g.setCellBackColor(0x00FF00);
+        EXPECT_NE(g.shownTextColor(2, c), white) << c;
+        g.setCellBackColor(0xFF0000);
+        g.setCellForeColor(0x0000FF);
+        EXPECT_EQ(g.shownTextColor(2, c), QColor(Qt::red)) << c;
+    }
+    EXPECT_FALSE(g.shownTextColor(5, 0).isValid());
+}
+
 TEST(FlexGrid, TopRowScrollsAndFollowsTheUser)
 {
     FlexGrid g;

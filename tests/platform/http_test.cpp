@@ -18,7 +18,7 @@ namespace {
 // thread and is served by the event loop that the synchronous request runs.
 class LocalServer {
 public:
-    enum Mode { Whole, Truncated, Silent };
+    enum Mode { Whole, Truncated, Silent, Unannounced };   // Unannounced: no Content-Length
     struct Route { int status = 200; QByteArray body; Mode mode = Whole; };
 
     LocalServer()
@@ -53,8 +53,10 @@ private:
         const Route r = it != routes_.end() ? it->second : Route{404, "not here", Whole};
         if (r.mode == Silent) return;
         const qint64 announced = r.body.size() + (r.mode == Truncated ? 100 : 0);
-        socket->write("HTTP/1.1 " + QByteArray::number(r.status) + " X\r\nContent-Length: "
-                      + QByteArray::number(announced) + "\r\nConnection: close\r\n\r\n" + r.body);
+        const QByteArray length =
+            r.mode == Unannounced ? QByteArray() : "Content-Length: " + QByteArray::number(announced) + "\r\n";
+        socket->write("HTTP/1.1 " + QByteArray::number(r.status) + " X\r\n" + length +
+                      "Connection: close\r\n\r\n" + r.body);
         socket->disconnectFromHost();
     }
 
@@ -200,4 +202,29 @@ TEST(DownloadToFile, ReplacesTheTargetOnlyWithACompleteLongEnoughAnswer)
     EXPECT_TRUE(downloadToFile(server.url("/good"), fresh).ok);
     EXPECT_EQ(readAll(fresh), good);
     EXPECT_FALSE(downloadToFile(server.url("/good"), dir.filePath("missing/lhls.txt")).ok);
+}
+
+// An answer above the size limit is refused whether or not it announces its length, and
+// replaces nothing; one at the limit is taken.
+TEST(DownloadToFile, RefusesAnAnswerAboveTheSizeLimit)
+{
+    LocalServer server;
+    const qint64 limit = 100000;
+    server.route("/big", {200, QByteArray(limit + 1, 'a')});
+    server.route("/bigsilent", {200, QByteArray(3 * limit, 'b'), LocalServer::Unannounced});
+    server.route("/atlimit", {200, QByteArray(limit, 'c'), LocalServer::Unannounced});
+    QTemporaryDir dir;
+    const QString target = dir.filePath("lhls.txt");
+    const QByteArray old("2014001 old draws\r\n");
+    writeFile(target, old);
+    for (const char* path : {"/big", "/bigsilent"}) {
+        const DownloadResult r = downloadToFile(server.url(path), target, -1, 5000, limit);
+        EXPECT_FALSE(r.ok) << path;
+        EXPECT_TRUE(r.error.contains(QString::number(limit))) << r.error.toStdString();
+        EXPECT_EQ(readAll(target), old) << path;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"lhls.txt"}) << path;
+    }
+    const DownloadResult r = downloadToFile(server.url("/atlimit"), target, -1, 5000, limit);
+    EXPECT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(readAll(target), QByteArray(limit, 'c'));
 }

@@ -75,3 +75,25 @@ TEST(VbArithmetic, ValReadsTheLeadingNumber)
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(val(QString::fromUtf8(c.text)), c.value) << c.text;
 }
+
+TEST(VbArithmetic, IsNumericAndCSngTakeTheWholeText)
+{
+    const struct {
+        const char* text;
+        bool numeric;
+        float single;   // CSng when numeric
+    } cases[] = {
+        {"12.5", true, 12.5f}, {" 99 ", true, 99}, {"-3", true, -3}, {".5", true, 0.5f}, {"1.", true, 1},
+        {"1e3", true, 1000}, {"2D1", true, 20}, {"&H10", true, 16}, {"3.1", true, 3.1f},
+        {"", false, 0}, {"  ", false, 0}, {"abc", false, 0}, {"12abc", false, 0}, {"1 2", false, 0},
+        {"1e", false, 0}, {"-", false, 0}, {"1.2.3", false, 0}, {"&H", false, 0}, {"&O8", false, 0},
+    };
+    for (const auto& c : cases) {
+        const QString t = QString::fromUtf8(c.text);
+        EXPECT_EQ(isNumeric(t), c.numeric) << c.text;
+        const auto s = csng(t);
+        EXPECT_EQ(s.has_value(), c.numeric) << c.text;
+        if (s) { EXPECT_FLOAT_EQ(*s, c.single) << c.text; }
+    }
+    EXPECT_FALSE(csng("1e39").has_value());   // past the Single range
+}

@@ -14,9 +14,15 @@
 #include "grids/grids_fixture.h"
 #include "history/history_import.h"
 #include "tools/frmgsbz.h"
+#include "tools/frmgscsss.h"
 #include "tools/frmgsguolv.h"
 #include "tools/frmshuoming.h"
 #include "verify/formula_generator.h"
+#include "verify/history_cache.h"
+#include "platform/ui.h"
+#include <QListWidget>
+#include <QRadioButton>
+#include <QPushButton>
 
 using namespace app;
 
@@ -115,4 +121,53 @@ TEST_F(ToolsScreenshot, ToolWindowsOnTheRealHistory)
     steps->MSFlexGrid1->setTopRow(steps->MSFlexGrid1->rows() - 1);
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     shoot(w, *steps, QStringLiteral("steps"));
+}
+
+TEST_F(ToolsScreenshot, ConditionSearchThroughAWholeRun)
+{
+    if (!QFile::exists(kRealHistoryFile)) GTEST_SKIP() << "the real history is not there";
+    const QString db = folder.path("formula.mdb");
+    ASSERT_TRUE(importRealHistory(db));
+    frmMain& w = start(BanbenTema);
+    w.show();
+    platform::ScriptedUi user;
+    platform::ScopedUi scoped(user);
+
+    // Three draws typed with the values of 特码, 平合尾 and 平1肖 they had.
+    const verify::History* h = verify::cachedHistory(dbFormula().handle());
+    ASSERT_NE(h, nullptr);
+    const int first = h->rowsBefore(2025130);
+    const int cols[3] = {verify::columnId(u"L7A"), verify::columnId(u"PHW"), verify::columnId(u"L1B")};
+    w.cmdGscsss_Click();
+    tools::frmGscsSs* s = tools::frmGscsSs::instance();
+    s->Text1->setText("3");
+    s->Text2->setText("2025130");
+    s->Text3->setText("2");
+    s->Command1_Click();
+    for (int r = 0; r < 3; ++r) {
+        for (int e = 0; e < 3; ++e) s->Text5[size_t(e + 1)]->setText(QString::number(h->ints(cols[e])[first + r]));
+        s->Command2_Click();
+    }
+    s->Command4_Click();
+    for (int p = 1; p <= 3; ++p) ASSERT_GT(s->List2[size_t(p)]->count(), 0) << p;
+    s->Option1[1]->setChecked(true);
+    s->Option1_Click();
+    for (int k = 0; k < 2; ++k) {
+        for (int p = 1; p <= 3; ++p) s->List2[size_t(p)]->setCurrentRow(k % s->List2[size_t(p)]->count());
+        s->Command5_Click();
+    }
+    EXPECT_EQ(s->List3->count(), 2);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    shoot(w, *s, QStringLiteral("condition"));
+    s->Command6_Click();
+    EXPECT_EQ(user.calls(platform::ScriptedUi::Kind::MessageBox).back().text, "公式追加完毕！");
+    EXPECT_EQ(s->intZuheShu(), 0);
+    s->close();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    for (const QSize& size : {QSize(1366, 768), QSize(1920, 1080)}) {
+        w.resize(size);
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        w.grab().save(QDir::temp().filePath(
+            QStringLiteral("tools-condition-appended-%1x%2.png").arg(size.width()).arg(size.height())));
+    }
 }

@@ -228,3 +228,39 @@ TEST(Grammar, DeepNestingIsRefusedNotCrashed)
     QString ok = QString(100, QLatin1Char('(')) + QStringLiteral("L1A") + QString(100, QLatin1Char(')'));
     EXPECT_TRUE(isValidFormula(ok));
 }
+
+// Chains are compiled without a call per operator: a chain far longer than any formula the
+// program writes compiles and evaluates right, and any text past the length limit is refused
+// before it is read, however deep it nests.
+TEST(Grammar, LongChainsAndOutsizedTextsNeitherCrashNorOverflow)
+{
+    const History h = oneDraw();
+    // 4,999 additions and a subtraction chain of the same length, inside the limit
+    QString sum = QStringLiteral("L1A");
+    while (sum.size() + 4 <= kMaxFormulaLength) sum += QStringLiteral("+L1A");
+    const int terms = int(sum.count(QLatin1Char('+'))) + 1;
+    auto p = Program::compile(sum);
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(p->evaluateRow(h, 0), 7.0 * terms);
+    QString mixed = QStringLiteral("0");
+    while (mixed.size() + 8 <= kMaxFormulaLength) mixed += QStringLiteral("-L4A*2+9");
+    p = Program::compile(mixed);
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(p->evaluateRow(h, 0), -1.0 * ((mixed.size() - 1) / 8));
+
+    QString error;
+    const QString chain = QStringLiteral("1") + QStringLiteral("+1").repeated(499'999);   // 999,999 characters
+    EXPECT_FALSE(Program::compile(chain, &error).has_value());
+    EXPECT_TRUE(error.contains(QString::number(kMaxFormulaLength))) << error.toStdString();
+    EXPECT_FALSE(isValidFormula(QString(100'000, QLatin1Char('(')) + u'1' + QString(100'000, QLatin1Char(')'))));
+    EXPECT_FALSE(isValidFormula(QStringLiteral("NOT ").repeated(60'000) + u'1'));
+    EXPECT_FALSE(isValidFormula(sum + QStringLiteral("+L1A")));   // one term past the limit
+}
+
+TEST(Grammar, ColumnNamesMatchInAsciiLettersOnly)
+{
+    // U+017F (long s) folds to s, U+212A (Kelvin sign) to k
+    for (const char16_t* text : {u"[\u017FQQH]", u"[\u017Fqqh]", u"[\u017FQHW]", u"[L1\u212A]", u"[d1\u212A]"})
+        EXPECT_FALSE(isValidFormula(QString::fromUtf16(text))) << QString::fromUtf16(text).toStdString();
+    for (const char* text : {"[sqqh]", "SqQh", "[l1a]", "d7q"}) EXPECT_TRUE(isValidFormula(QString::fromLatin1(text))) << text;
+}

@@ -102,8 +102,9 @@ private:
         while (keyword("OR")) {
             const V b = andExpr();
             const auto x = asLong(a.v), y = asLong(b.v);
+            // Null Or True is True; a number beyond the Long range is an overflow (Null), not a Null.
             if (x && y) a = {double(*x | *y), true};
-            else if ((x && *x == -1) || (y && *y == -1)) a = {-1.0, true};
+            else if ((x && *x == -1 && !b.v) || (y && *y == -1 && !a.v)) a = {-1.0, true};
             else a = {std::nullopt, true};
         }
         return a;
@@ -114,8 +115,9 @@ private:
         while (keyword("AND")) {
             const V b = notExpr();
             const auto x = asLong(a.v), y = asLong(b.v);
+            // Null And False is False; an operand beyond the Long range makes the whole Null.
             if (x && y) a = {double(*x & *y), true};
-            else if ((x && *x == 0) || (y && *y == 0)) a = {0.0, true};
+            else if ((x && *x == 0 && !b.v) || (y && *y == 0 && !a.v)) a = {0.0, true};
             else a = {std::nullopt, true};
         }
         return a;

@@ -6,6 +6,7 @@
 
 #include "app/module1.h"
 #include "verify/fixture.h"
+#include "verify/formula_engine.h"
 #include "verify/formula_generator.h"
 #include "verify/reference.h"
 #include "verify/verification.h"
@@ -111,5 +112,30 @@ TEST(Reference, EngineAgreesWithThePlainLoop)
                               << rateText(a).toStdString() << ", reference " << rateText(b).toStdString();
             }
         }
+    }
+}
+
+// NOT, AND, OR and XOR of a number beyond the Long range are an overflow (Null), while a Null
+// operand gives way to a deciding False (AND) or True (OR): engine and reference agree.
+TEST(Reference, BooleanOperatorsAgreeOnOperandsBeyondTheLongRange)
+{
+    History h(1);
+    h.setValue(u"L1A", 0, 7);   // L7A stays Null
+    const std::optional<double> Null;
+    struct Case { const char* expr; std::optional<double> value; };
+    const Case cases[] = {
+        {"3000000000 AND 0", Null}, {"0 AND 3000000000", Null}, {"3000000000 OR -1", Null},
+        {"-1 OR -3000000000", Null}, {"3000000000 XOR 1", Null}, {"NOT 3000000000", Null},
+        {"L7A AND 0", 0}, {"0 AND L7A", 0}, {"L7A OR -1", -1}, {"L7A AND 1", Null}, {"L7A XOR 0", Null},
+        {"2147483647 AND L1A", 7}, {"NOT -2147483648", 2147483647}, {"2147483647.4 OR 0", 2147483647},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromLatin1(c.expr);
+        const auto program = Program::compile(text);
+        ASSERT_TRUE(program.has_value()) << c.expr;
+        bool ok = false;
+        EXPECT_EQ(reference::evaluate(text, h, 0, &ok), c.value) << c.expr;
+        EXPECT_TRUE(ok) << c.expr;
+        EXPECT_EQ(program->evaluateRow(h, 0), c.value) << c.expr;
     }
 }

@@ -1,0 +1,171 @@
+#include "poslist/frmlslb.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "app/module1.h"
+#include "app/uifonts.h"
+#include "platform/flexgrid.h"
+#include "platform/ui.h"
+#include "poslist/lslb_fill.h"
+#include "poslist/position_list.h"
+
+namespace poslist {
+
+namespace {
+
+constexpr int px(int twips) { return twips / platform::FlexGrid::kTwipsPerPixel; }
+
+QPointer<frmLslb>& slot()
+{
+    static QPointer<frmLslb> s;
+    return s;
+}
+
+struct OptionRow {
+    int index;
+    const char* caption;
+    const char* tip;
+};
+// Top to bottom.
+constexpr OptionRow kOptions[16] = {
+    {0, "特码", "A"}, {1, "生肖", "B"}, {11, "波色", "C"}, {2, "数头", "E"}, {3, "数尾", "F"}, {4, "数合", "G"},
+    {10, "大小", "M"}, {5, "码单双", "K"}, {6, "合单双", "L"}, {14, "大小双", "N"}, {8, "半波", "P"},
+    {15, "半头", "Q"}, {9, "段数", "H"}, {13, "肖位", "I"}, {12, "五行", "D"}, {7, "畜兽", ""},
+};
+
+}  // namespace
+
+frmLslb::frmLslb(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("frmLslb"));
+    setWindowTitle(QStringLiteral("历史开奖列表"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(app::songti(9));
+    const app::Banben banben = app::m1().intBanben;
+    const bool picker = banben == app::BanbenPingte || banben == app::BanbenPingma;
+    setFixedSize(px(13050), px(8490));
+
+    MSFlexGrid1 = new platform::FlexGrid(this);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1->setGeometry(0, 0, px(11895), px(8490));
+
+    Frame1 = new QGroupBox(QStringLiteral("种类"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(px(11880), 0, px(1155), px(7500));
+
+    // The 平特 and 平码 editions make room for the frame 码位 under the categories.
+    // The frame's caption takes the first 22 pixels.
+    const int top0 = 22;
+    const int step = picker ? 17 : px(408);
+    for (int k = 0; k < 16; ++k) {
+        const OptionRow& o = kOptions[k];
+        QString caption = QString::fromUtf8(o.caption);
+        if (o.index == 0 && banben == app::BanbenPingte) caption = QStringLiteral("平特码");
+        if (o.index == 0 && (banben == app::BanbenPingma || banben == app::BanbenPingwei)) caption = QStringLiteral("号码");
+        auto* b = new QRadioButton(caption, Frame1);
+        b->setObjectName(QStringLiteral("Option1_%1").arg(o.index));
+        if (*o.tip) b->setToolTip(QString::fromLatin1(o.tip));
+        b->setGeometry(px(120), top0 + k * step, px(1000), 18);
+        Option1[size_t(o.index)] = b;
+        connect(b, &QRadioButton::clicked, this, [this, i = o.index] { Option1_Click(i); });
+    }
+    Option1[0]->setChecked(true);
+
+    const QString command2 = picker ? QStringLiteral("查询改位该\n类对应号历\n史排序结果")
+                                    : QStringLiteral("查询该类对\n应号码历史\n排序结果");
+    Command2 = new QPushButton(command2, Frame1);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setToolTip(picker ? QStringLiteral("查询改位该类对应号历史排序结果")
+                                : QStringLiteral("查询该类对应号码历史排序结果"));
+    Command2->setGeometry(2, px(7500) - 50, px(1155) - 4, 48);
+    connect(Command2, &QPushButton::clicked, this, &frmLslb::Command2_Click);
+
+    if (picker) {
+        Frame2 = new QGroupBox(QStringLiteral("码位"), Frame1);
+        Frame2->setObjectName(QStringLiteral("Frame2"));
+        const int last = banben == app::BanbenPingte ? 7 : 6;
+        const int frameTop = top0 + 16 * step + 2;
+        Frame2->setGeometry(2, frameTop, px(1095), Command2->y() - frameTop - 2);
+        for (int i = 1; i <= last; ++i) {
+            auto* b = new QRadioButton(i == 7 ? QStringLiteral("特码位") : QStringLiteral("平%1位").arg(i), Frame2);
+            b->setObjectName(QStringLiteral("Option2_%1").arg(i));
+            b->setGeometry(px(120), 18 + (i - 1) * 17, px(1095) - px(120) - 2, 17);
+            QPalette pal = b->palette();
+            pal.setColor(QPalette::WindowText, platform::vbColor(i == 7 ? 255u : positionColour(i)));
+            b->setPalette(pal);
+            Option2[size_t(i)] = b;
+            connect(b, &QRadioButton::clicked, this, [this, i] { Option2_Click(i); });
+        }
+        intMawei = banben == app::BanbenPingte ? 7 : 1;
+        Option2[size_t(intMawei)]->setChecked(true);
+    }
+
+    Command1 = new QPushButton(QStringLiteral("查询结果\n导出(&O)"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(px(12000), px(7560), px(975), px(855));
+    Command1->setStyleSheet(QStringLiteral("background-color: #FF00FF;"));
+    connect(Command1, &QPushButton::clicked, this, &frmLslb::Command1_Click);
+    connect(MSFlexGrid1, &platform::FlexGrid::dblClick, this, &frmLslb::MSFlexGrid1_DblClick);
+
+    fill();
+}
+
+frmLslb* frmLslb::current() { return slot().data(); }
+
+frmLslb* frmLslb::showList()
+{
+    QPointer<frmLslb>& s = slot();
+    if (s) {
+        s->fill();
+    } else {
+        s = new frmLslb;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect r = s->frameGeometry();
+            r.moveCenter(screen->availableGeometry().center());
+            s->move(r.topLeft());
+        }
+    }
+    s->show();
+    s->raise();
+    s->activateWindow();
+    return s;
+}
+
+void frmLslb::fill()
+{
+    const FillResult r = fillGrid(*MSFlexGrid1, storedList(), app::m1().intBanben, intMawei);
+    intLslbErrMin = int16_t(r.errMin);
+    intLslbErrMax = int16_t(r.errMax);
+}
+
+void frmLslb::Option1_Click(int index) { intLslbLei = int16_t(index); }
+
+void frmLslb::Option2_Click(int index) { intMawei = int16_t(index); }
+
+void frmLslb::Command2_Click()
+{
+    highlight(*MSFlexGrid1, storedList(), intLslbLei, intMawei, HighlightTables::fromModule1());
+}
+
+void frmLslb::Command1_Click()
+{
+    platform::BusyCursor busy;
+    if (exportGrid(*MSFlexGrid1, QStringLiteral("Print.xls"))) return;
+    busy.release();
+    platform::ui().messageBox(kExportFailText, kExportFailTitle, platform::MsgButtons::OkOnly, platform::MsgIcon::None);
+}
+
+void frmLslb::MSFlexGrid1_DblClick()
+{
+    MSFlexGrid1->hide();
+    exportGrid(*MSFlexGrid1, QStringLiteral("Jieguo.xls"));
+    MSFlexGrid1->show();
+}
+
+}  // namespace poslist

@@ -1,0 +1,87 @@
+#include "results/frmxxlb.h"
+
+#include <QPointer>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "app/forms.h"
+#include "app/frmmain.h"
+#include "app/module1.h"
+#include "app/uifonts.h"
+#include "grids/grid_export.h"
+#include "platform/flexgrid.h"
+#include "results/ranking_view.h"
+
+namespace results {
+
+namespace {
+
+QPointer<frmXxlb>& slot()
+{
+    static QPointer<frmXxlb> s;
+    return s;
+}
+
+// The back colour of column 0 that marks a ticked formula in the main grid.
+constexpr quint32 kTickedMark = 0xFF0000;
+
+}  // namespace
+
+frmXxlb::frmXxlb(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmXxlb"));
+    setWindowTitle(QStringLiteral("详细结果列表"));
+    setFont(app::songti(10.5));
+    setFixedSize(11295 / 15, 9000 / 15);
+    MSFlexGrid1 = new platform::FlexGrid(this);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1->setRows(2);
+    MSFlexGrid1->setCols(6);
+    placeTwips(MSFlexGrid1, 0, 0, 11295, 8295);
+    Command1 = new QPushButton(QStringLiteral("导出数据(&E)"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setAutoDefault(false);
+    placeTwips(Command1, 9960, 8400, 1215, 495);
+    connect(Command1, &QPushButton::clicked, this, &frmXxlb::Command1_Click);
+    Form_Load();
+}
+
+frmXxlb* frmXxlb::existing() { return slot(); }
+
+void frmXxlb::openList() { app::showModal(app::formInstance(slot())); }
+
+void frmXxlb::Form_Load()
+{
+    platform::FlexGrid& d = *MSFlexGrid1;
+    // The marked rows of the main grid, in its order.
+    std::vector<int> marked;
+    platform::FlexGrid* main = app::mainWindow() ? app::mainWindow()->MSFlexGrid2 : nullptr;
+    if (main) {
+        const int row = main->row(), col = main->col();
+        main->setCol(0);
+        for (int r = 1; r < main->rows(); ++r) {
+            main->setRow(r);
+            if (main->cellBackColor() == kTickedMark) marked.push_back(r);
+        }
+        main->setRow(row);
+        main->setCol(col);
+    }
+    // Room for every marked row, and at least the ticked formulas the last calculation took.
+    d.setRows(std::max<int>(app::m1().intXxlbRows, int(marked.size())) + 1);
+    const int widths[6] = {600, 6000, 600, 600, 600, 2400};
+    const char* const headings[6] = {"序号", "公式", "类型", "生杀", "结果", "号码"};
+    for (int c = 0; c < 6; ++c) {
+        d.setColWidth(c, widths[c]);
+        d.setTextMatrix(0, c, QString::fromUtf8(headings[c]));
+    }
+    for (size_t n = 0; n < marked.size(); ++n) {
+        const int r = int(n) + 1;
+        d.setTextMatrix(r, 0, QString::number(r));
+        for (int c = 1; c <= 5; ++c) d.setTextMatrix(r, c, main->textMatrix(marked[n], c));
+    }
+}
+
+void frmXxlb::Command1_Click() { grids::DaochuExcel(*MSFlexGrid1, QStringLiteral("gongshi.xls")); }
+
+}  // namespace results

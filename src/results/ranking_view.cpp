@@ -1,0 +1,148 @@
+#include "results/ranking_view.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/uifonts.h"
+#include "platform/flexgrid.h"
+#include "platform/ui.h"
+
+namespace results {
+
+namespace {
+QString fieldText(const std::optional<double>& v) { return v ? QString::number(qint64(*v)) : QString(); }
+}  // namespace
+
+void placeTwips(QWidget* w, int left, int top, int width, int height)
+{
+    w->setGeometry(left / 15, top / 15, width / 15, height / 15);
+}
+
+Balls ComparisonFrame::balls() const
+{
+    if (Option6[0]->isChecked()) return Balls::Special;
+    if (Option6[1]->isChecked()) return Balls::Regular;
+    return Balls::All;
+}
+
+ComparisonFrame makeComparisonFrame(QWidget* parent, int left, int top)
+{
+    ComparisonFrame f;
+    f.Frame4 = new QGroupBox(QStringLiteral("检索前期开奖"), parent);
+    f.Frame4->setObjectName(QStringLiteral("Frame4"));
+    f.Frame4->setFont(app::songti(9));
+    placeTwips(f.Frame4, left, top, 2535, 1215);
+
+    f.Frame2_3 = new QGroupBox(QStringLiteral("检索类型"), f.Frame4);
+    f.Frame2_3->setObjectName(QStringLiteral("Frame2_3"));
+    f.Frame2_3->setFont(app::songti(9));
+    // Below the caption of Frame4, which a Qt frame draws taller than the designed 120 twips.
+    placeTwips(f.Frame2_3, 0, 240, 975, 975);
+    const char* const captions[3] = {"特码", "平码", "平特"};
+    for (int i = 0; i < 3; ++i) {
+        auto* o = new QRadioButton(QString::fromUtf8(captions[i]), f.Frame2_3);
+        o->setObjectName(QStringLiteral("Option6_%1").arg(i));
+        o->setFont(app::songti(9));
+        placeTwips(o, 120, 240 + 230 * i, 735, 255);
+        f.Option6[size_t(i)] = o;
+    }
+    f.Option6[0]->setChecked(true);
+
+    f.Label1[1] = new QLabel(QStringLiteral("前"), f.Frame4);
+    f.Label1[1]->setObjectName(QStringLiteral("Label1_1"));
+    f.Label1[1]->setFont(app::songti(10.5));
+    placeTwips(f.Label1[1], 1080, 360, 375, 255);
+    f.Text1 = new QLineEdit(QStringLiteral("3"), f.Frame4);
+    f.Text1->setObjectName(QStringLiteral("Text1"));
+    f.Text1->setFont(app::songti(12));
+    placeTwips(f.Text1, 1440, 280, 615, 375);
+    f.Label1[0] = new QLabel(QStringLiteral("期"), f.Frame4);
+    f.Label1[0]->setObjectName(QStringLiteral("Label1_0"));
+    f.Label1[0]->setFont(app::songti(10.5));
+    placeTwips(f.Label1[0], 2160, 360, 255, 255);
+    f.Command3 = new QPushButton(QStringLiteral("查询(&S)"), f.Frame4);
+    f.Command3->setObjectName(QStringLiteral("Command3"));
+    f.Command3->setFont(app::songti(9));
+    f.Command3->setAutoDefault(false);
+    placeTwips(f.Command3, 1080, 720, 1215, 375);
+    return f;
+}
+
+void fillRankingGrid(platform::FlexGrid& grid, const std::vector<RankRow>& rows, const QStringList& headings,
+                     const std::vector<int>& widths, int verdictColumn)
+{
+    const bool hidden = grid.isHidden();
+    grid.hide();
+    for (size_t c = 0; c < widths.size(); ++c) grid.setColWidth(int(c), widths[c]);
+    for (int c = 0; c < headings.size() && c < grid.cols(); ++c) grid.setTextMatrix(0, c, headings[c]);
+    grid.setRows(int(rows.size()) + 1);
+    const int cols = grid.cols();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const RankRow& row = rows[i];
+        const int r = int(i) + 1;
+        const bool excluded = row.etrr() > 0;
+        grid.setTextMatrix(r, 0, QString::number(r));
+        grid.setTextMatrix(r, 1, row.name);
+        for (int c = 2; c < verdictColumn && c < cols; ++c) grid.setTextMatrix(r, c, fieldText(row.fields[size_t(c - 1)]));
+        grid.setTextMatrix(r, verdictColumn, excluded ? QStringLiteral("滤杀") : QStringLiteral("保留"));
+        for (int c = verdictColumn + 1; c < cols; ++c) {
+            const size_t f = size_t(c - 2);
+            grid.setTextMatrix(r, c, f < row.fields.size() ? fieldText(row.fields[f]) : QString());
+        }
+        grid.setRow(r);
+        for (int c = 0; c <= verdictColumn && c < cols; ++c) {
+            grid.setCol(c);
+            grid.setCellForeColor(excluded ? kExcluded : kKept);
+        }
+    }
+    if (!hidden) grid.show();
+}
+
+void fillStatisticsGrid(platform::FlexGrid& grid, const std::vector<RankRow>& rows, bool numbers)
+{
+    const std::vector<StatRow> stats = statistics(rows);
+    grid.setRows(int(stats.size()) + 1);
+    grid.setTextMatrix(0, 0, QStringLiteral("杀次数"));
+    grid.setTextMatrix(0, 1, QStringLiteral("个数"));
+    grid.setTextMatrix(0, 2, numbers ? QStringLiteral("号码") : QStringLiteral("项目"));
+    for (size_t k = 0; k < stats.size(); ++k) {
+        const StatRow& s = stats[k];
+        const int r = int(k) + 1;
+        grid.setTextMatrix(r, 0, QString::number(s.count));
+        grid.setTextMatrix(r, 1, QString::number(s.rows));
+        QString first, rest;
+        for (int j = 0; j < s.names.size(); ++j) {
+            const QString item = numbers ? statNumber(s.names[j].toInt()) : s.names[j] + QLatin1Char(' ');
+            (numbers && j >= 25 ? rest : first) += item;
+        }
+        grid.setTextMatrix(r, 2, first);
+        grid.setRow(r);
+        grid.setCol(2);
+        grid.setCellAlignment(platform::FlexGrid::AlignLeftCenter);
+        if (numbers && grid.cols() > 3) {
+            grid.setTextMatrix(r, 3, rest);
+            grid.setCol(3);
+            grid.setCellAlignment(platform::FlexGrid::AlignLeftCenter);
+        }
+    }
+    const int widths[4] = {1200, 1200, 8000, 8000};
+    for (int c = 0; c < grid.cols() && c < 4; ++c) grid.setColWidth(c, widths[c]);
+}
+
+void reportTableFailure(const QString& table, const QString& reason)
+{
+    platform::ui().messageBox(QStringLiteral("无法读写杀留值表%1，排序列表不能显示。\n%2").arg(table, reason),
+                              QStringLiteral("杀留值排序"), platform::MsgButtons::OkOnly,
+                              platform::MsgIcon::Exclamation);
+}
+
+void reportBadDrawCount()
+{
+    platform::ui().messageBox(QStringLiteral("请输入要检索的期数（不小于1的整数）。"), QStringLiteral("检索前期开奖"),
+                              platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
+}
+
+}  // namespace results

@@ -1,0 +1,63 @@
+#pragma once
+// What the two ranking windows share on screen: the frame of the recent-draw comparison, the
+// filling of a ranking grid and of a statistics grid, and places given in twips.
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+#include "results/ranking.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace platform {
+class FlexGrid;
+}
+
+namespace results {
+
+// Places a widget at left, top with width × height, all in twips (15 to a pixel).
+void placeTwips(QWidget* w, int left, int top, int width, int height);
+
+// The green of a row that a formula excludes ("滤杀"), and the black of a kept one ("保留").
+constexpr quint32 kExcluded = 65280;
+constexpr quint32 kKept = 0;
+
+// Frame4 "检索前期开奖" with its option frame, the draw count and the query button.
+struct ComparisonFrame {
+    QGroupBox* Frame4 = nullptr;
+    QGroupBox* Frame2_3 = nullptr;             // Frame2(3) "检索类型"
+    std::array<QRadioButton*, 3> Option6{};    // 特码, 平码, 平特
+    std::array<QLabel*, 2> Label1{};           // Label1(0) "期", Label1(1) "前"
+    QLineEdit* Text1 = nullptr;
+    QPushButton* Command3 = nullptr;
+    // The balls chosen by Option6.
+    Balls balls() const;
+};
+// Frame4 inside parent, at left, top (twips).
+ComparisonFrame makeComparisonFrame(QWidget* parent, int left, int top);
+
+// Fills grid rows 1.. from rows, in their order: rank, name, the tallies up to the verdict
+// column, the verdict, the text colour of columns 0..verdict, and the comparison columns that
+// the grid has (from the rows' KJ and ETrrKJ, empty where none is stored). Widths and headings of
+// row 0 are set first; the grid is hidden meanwhile. The row count becomes rows + 1.
+void fillRankingGrid(platform::FlexGrid& grid, const std::vector<RankRow>& rows, const QStringList& headings,
+                     const std::vector<int>& widths, int verdictColumn);
+
+// Fills a statistics grid: one row per exclusion count that occurs. Numbers (the number window)
+// go as two digits and a blank, the first 25 in column 2 and the rest in column 3; names (the
+// value window) all in column 2, each followed by a blank.
+void fillStatisticsGrid(platform::FlexGrid& grid, const std::vector<RankRow>& rows, bool numbers);
+
+// The failure message of a ranking window whose table cannot be read or written.
+void reportTableFailure(const QString& table, const QString& reason);
+// The message of a draw count that is not a whole number of at least 1.
+void reportBadDrawCount();
+
+}  // namespace results

@@ -1,0 +1,41 @@
+#pragma once
+// The search engine as the window's handlers see it: three activities, each a timer of the
+// window (Timer1 the free search, Timer2 the plan search, Timer3 the interactive tuning), and the
+// synchronous tuning Tm3 that the all-categories tuning calls.
+//
+// A handler first sets the window state its step gives (SearchState, SearchControls) and then
+// starts or pauses an activity here; the engine's ticks work on the same state, one at a time on
+// the window's thread. The engine itself (generator, scoring, ticks) is built on this interface.
+#include <array>
+
+namespace search {
+
+struct SearchState;
+struct SearchControls;
+
+enum class Activity { FreeSearch = 0, PlanSearch = 1, Tuning = 2 };
+
+class SearchEngine {
+public:
+    virtual ~SearchEngine() = default;
+    // Timer<n>.Enabled := on.
+    virtual void setRunning(Activity activity, bool on) = 0;
+    virtual bool isRunning(Activity activity) const = 0;
+    // Tm3: tunes the bounds of category intSsZhonglei (value range of intDqZhonglei) with as many
+    // samples as Text7 gives, in one call, and writes the tuned values into Text1(0), Text1(3),
+    // Text1(4), Text1(7) and Text1(8). Stores nothing.
+    virtual void Tm3(SearchState& state, SearchControls& controls) = 0;
+};
+
+// The engine until the search runs: an activity is only marked as running; Tm3 leaves the boxes.
+class IdleEngine : public SearchEngine {
+public:
+    void setRunning(Activity activity, bool on) override { running_[static_cast<int>(activity)] = on; }
+    bool isRunning(Activity activity) const override { return running_[static_cast<int>(activity)]; }
+    void Tm3(SearchState&, SearchControls&) override {}
+
+private:
+    std::array<bool, 3> running_{};
+};
+
+}  // namespace search

@@ -1,0 +1,81 @@
+#pragma once
+// The logic of the search window frmGSGL: its load, the handlers that start, pause, plan, store and
+// tune, and the transfers of the found formulas to the library and to a text file. Each works on
+// the window's state and the values of its controls (search_state.h); the window copies its
+// controls in before a handler and shows them again after it. Messages go through platform::ui().
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+#include "app/edition.h"
+#include "search/search_engine.h"
+#include "search/search_settings.h"
+#include "search/search_state.h"
+
+namespace search {
+
+// The program-wide state of the window: created zeroed on first use, kept for the program's run.
+SearchState& gsglState();
+
+// Stored default of bound key 0..19 of a category in an edition.
+float defaultBound(app::Banben banben, int category, int key);
+
+// Caption of Option1(k) and Label4(k) in an edition.
+QString option1Caption(app::Banben banben, int k);
+QString label4Caption(app::Banben banben, int k);
+
+// The shortest decimal text of a number as the window stores and shows numbers.
+QString numberText(double v);
+
+class GsglLogic {
+public:
+    GsglLogic(SearchState& state, SearchControls& controls, SearchSettings& settings, SearchEngine& engine);
+
+    // What a transfer to the library calls when the library has changed: the main window's
+    // AddGongshi, AddHaoma and Yansuan.
+    std::function<void()> refresh;
+
+    // The load: the controls from their design state, then the settings, the formula counts of the
+    // edition's database (in 平位 of the position in hand), the bound table and the vocabulary.
+    void load();
+
+    // HScroll1 change: intYuanshu and Text2 follow the scroll bar.
+    void hScroll1Change(int value);
+    // Option2 click: 0 杀, 1 生; Text1(0..9) show that half of the shown category's bounds.
+    void option2Click(int index);
+
+    // Check2, mouse released: the kinds rebuilt from the boxes, the 17 ticks stored.
+    void check2MouseUp();
+    void command1();   // 开始搜索(&F)
+    void command2();   // 暂停搜索(&E)
+    // 保存当前种类参数设置: false (nothing stored, the user told which box) when a bound box is
+    // not a number as a whole, or when the settings store refused the write (the user is told).
+    bool command8();
+    void command9();   // 保存设置
+    void command10();  // 调用设置
+    void command5();   // 确定搜索方案开始搜索
+    void command6();   // 继续
+    void command7();   // 暂停
+    void command11();  // 当前公式类在指定范围内检索最优参数设置
+    void command12();  // 所有公式类在指定范围内检索最优参数设置并保存
+    void command3();   // 公式追加到数据库(&A); also at the plan's end with chkAutApd
+    void command4();   // 公式更新到数据库(&N)
+    void command20();  // 公式中文导出
+
+    // The chosen category: the first selected Option1 button, -1 when none.
+    int chosenCategory() const { return c_.option1; }
+
+private:
+    // Counts the formulas of category k; false when the count cannot be read.
+    bool countCategory(int k, int16_t& count, QString* error);
+    void transfer(bool replace);
+
+    SearchState& s_;
+    SearchControls& c_;
+    SearchSettings& settings_;
+    SearchEngine& engine_;
+};
+
+}  // namespace search

@@ -1,0 +1,105 @@
+// The ranking windows and the detail list drawn offscreen, each placed on a 1366 x 768 and a
+// 1920 x 1080 screen. The pictures are left in the temporary folder (results-<window>-<size>.png)
+// for a look.
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "results/frmxxlb.h"
+#include "results_fixture.h"
+
+using namespace app;
+
+namespace {
+
+// Draws the window centred on screens of both sizes and checks that it fits on each.
+void shoot(QWidget& w, const QString& name)
+{
+    w.show();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    const QImage shot = w.grab().toImage();
+    for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
+        // The window with a title bar of 30 pixels and a taskbar of 40.
+        EXPECT_LE(shot.width(), screen.width()) << name.toStdString();
+        EXPECT_LE(shot.height() + 30 + 40, screen.height()) << name.toStdString();
+        QImage canvas(screen, QImage::Format_RGB32);
+        canvas.fill(QColor(0, 90, 130));
+        QPainter p(&canvas);
+        const QPoint at((screen.width() - shot.width()) / 2, (screen.height() - 40 - shot.height()) / 2 + 15);
+        p.fillRect(QRect(at - QPoint(0, 30), QSize(shot.width(), 30)), QColor(200, 200, 210));
+        p.drawText(at + QPoint(8, -10), w.windowTitle());
+        p.drawImage(at, shot);
+        p.end();
+        canvas.save(QDir::temp().filePath(
+            QStringLiteral("results-%1-%2x%3.png").arg(name).arg(screen.width()).arg(screen.height())));
+    }
+}
+
+}  // namespace
+
+class ResultsScreenshot : public ResultsTest {
+protected:
+    void tallies()
+    {
+        for (int n = 1; n <= 49; ++n)
+            if (n % 4) kill(n, (n * 7) % 5);
+        for (int i = 0; i < 50; ++i) {
+            m1().intLeiErrcount[size_t(i)] = int16_t((i * 5) % 7);
+            m1().intLeiTrrcount[size_t(i)] = int16_t(i % 3);
+            m1().intLeiETrrcount[size_t(i)] = int16_t((i * 5) % 7 + i % 3);
+        }
+        for (int d = 0; d < 10; ++d) {
+            std::array<int, 7> a{}, b{};
+            for (int k = 0; k < 7; ++k) {
+                a[size_t(k)] = (d * 11 + k * 7) % 49 + 1;
+                b[size_t(k)] = (a[size_t(k)] % 12) + 1;
+            }
+            addDrawValues(2025001 + d, {{'A', a}, {'B', b}});
+        }
+    }
+};
+
+TEST_F(ResultsScreenshot, NumberRankingAfterAComparison)
+{
+    for (Banben b : {BanbenTema, BanbenPingte}) {
+        addFormulas(folder.path(dbFile(b)), 60);
+        start(b);
+        m1().bolGsXz().assign(100, true);
+        m1().lastCalcCase = 2;
+        tallies();
+        results::showNumberRanking(true);
+        results::frmErrarr* w = results::frmErrarr::existing();
+        w->comparison.Text1->setText("10");
+        w->comparison.Option6[2]->setChecked(true);
+        w->comparison.Command3->click();
+        shoot(*w, QStringLiteral("frmErrarr-%1").arg(edition(b).program));
+    }
+}
+
+TEST_F(ResultsScreenshot, ValueRankingAndDetailList)
+{
+    addFormulas(folder.path(dbFile(BanbenTema)), 40);
+    frmMain& main = start(BanbenTema);
+    tallies();
+    m1().intJsZhonglei = 1;
+    results::showValueRanking(true);
+    results::frmErrarrLei* w = results::frmErrarrLei::existing();
+    w->comparison.Text1->setText("5");
+    w->comparison.Command3->click();
+    shoot(*w, QStringLiteral("frmErrarrLei"));
+
+    platform::FlexGrid& fg = *main.MSFlexGrid2;
+    for (int r = 1; r < fg.rows(); r += 2) {
+        fg.setRow(r);
+        fg.setCol(0);
+        fg.setCellBackColor(0xFF0000);
+        fg.setTextMatrix(r, 4, QString::number(r * 3));
+        fg.setTextMatrix(r, 5, QStringLiteral("%1 %2 %3 ").arg(r).arg(r + 12).arg(r + 24));
+    }
+    m1().intXxlbRows = 20;
+    results::frmXxlb list;
+    shoot(list, QStringLiteral("frmXxlb"));
+}

@@ -1,0 +1,94 @@
+// The search window: its controls after the load, a handler through the controls, and pictures
+// at two screen sizes (left in the temporary folder as gsgl-<program>-<width>.png for a look).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "app/edition.h"
+#include "platform/settings.h"
+#include "search/frmgsgl.h"
+#include "search/search_fixture.h"
+
+using namespace search;
+
+namespace {
+
+class SearchWindow : public ::testing::TestWithParam<app::Banben> {};
+
+}  // namespace
+
+TEST_P(SearchWindow, ShowsTheLoadAndFitsTheScreen)
+{
+    const app::Banben b = GetParam();
+    libfix::Library lib(b);
+    lib.put({"1|杀|L1B+1|[L生肖类]平1肖+1", "1|生|L1B+2|[L生肖类]平1肖+2", "8|杀|L1P+1|[L半波类]平1半波+1"});
+    const QString appName = app::edition(b).appName;
+    platform::writeSetting(appName, "GSCSck2", "2", "0");
+    platform::writeSetting(appName, "GSCSck2", "3", "2");
+
+    frmGSGL w;
+    EXPECT_EQ(w.windowTitle(), "公式搜索设置以及搜索结果");
+    EXPECT_EQ(w.Option1[0]->text(), b == app::BanbenPingte ? "平特码" : "特码");
+    EXPECT_EQ(w.Option1[14]->text(), "大小双");
+    EXPECT_EQ(w.Label4[14]->text(), "半单双");
+    EXPECT_EQ(w.Label4[0]->text(), b == app::BanbenPingte ? "平特码" : "特码");
+    EXPECT_EQ(w.Option1[7]->toolTip(), "");
+    EXPECT_EQ(w.Option1[15]->toolTip(), "Q");
+    EXPECT_TRUE(w.Option1[0]->isChecked());
+    EXPECT_TRUE(w.Option2[0]->isChecked());
+    EXPECT_TRUE(w.Option3[2]->isChecked());
+    EXPECT_EQ(w.Text1[0]->text(), b == app::BanbenPingte ? "90.4" : "99");
+    EXPECT_EQ(w.Text1[7]->text(), "0");
+    EXPECT_EQ(w.Text1[15]->text(), "50");
+    EXPECT_EQ(w.Text2->text(), "12");
+    EXPECT_EQ(w.HScroll1->value(), 12);
+    EXPECT_FALSE(w.Text2->isEnabled());
+    EXPECT_EQ(w.Check2[2]->checkState(), Qt::Unchecked);
+    EXPECT_EQ(w.Check2[3]->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(w.Check2[16]->checkState(), Qt::Checked);
+    EXPECT_EQ(w.Label5[1]->text(), "2");
+    EXPECT_EQ(w.Label5[8]->text(), "1");
+    EXPECT_EQ(w.Label6->text(), "3");
+    EXPECT_EQ(w.Command3->toolTip(), "保留软件现有公式然后将所有合格公式追加到软件数据库。");
+    EXPECT_EQ(w.state().intCsLeiCount, 14);
+
+    // pictures at both screen sizes; the window fits the smaller one
+    const QSize hint = w.sizeHint();
+    EXPECT_LE(hint.width(), 1366);
+    EXPECT_LE(hint.height(), 768 - 60);
+    for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
+        w.resize(screen.width() == 1366 ? hint : QSize(std::max(hint.width(), 1200), std::max(hint.height(), 760)));
+        w.show();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        w.grab().toImage().save(
+            QDir::temp().filePath(QStringLiteral("gsgl-%1-%2.png").arg(app::edition(b).program).arg(screen.width())));
+    }
+    // a click on a tick box stores the seventeen ticks
+    w.Check2[0]->click();
+    EXPECT_EQ(platform::readSetting(appName, "GSCSck2", "0", "?"), "0");
+    EXPECT_EQ(w.state().intCsLeiCount, 13);
+    // the scroll bar drives the element count
+    w.HScroll1->setValue(30);
+    EXPECT_EQ(w.Text2->text(), "30");
+    EXPECT_EQ(w.state().intYuanshu, 30);
+    w.Command1->click();
+    EXPECT_TRUE(w.engine().isRunning(Activity::FreeSearch));
+
+    w.close();
+    EXPECT_FALSE(w.engine().isRunning(Activity::FreeSearch));
+    w.Command11->click();
+    w.reject();   // Escape
+    EXPECT_FALSE(w.engine().isRunning(Activity::Tuning));
+    for (int i = 0; i <= 16; ++i) platform::writeSetting(appName, "GSCSck2", QString::number(i), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, SearchWindow, ::testing::Values(app::BanbenTema, app::BanbenPingte),
+                         [](const auto& info) { return app::edition(info.param).program.toStdString(); });
