@@ -50,7 +50,7 @@ protected:
                             {6, 3, true, std::nullopt, "L1A+4"},
                             {7, 3, true, std::nullopt, "L1A+5"},
                             {8, 3, true, std::nullopt, "L1A+6"},
-                            {9, 0, true, std::nullopt, "L1A"}});   // another category
+                            {9, 1, true, std::nullopt, "L1A"}});   // 生肖
         frmMain& w = start(BanbenTema);
         // The figures the ranking reads, in place of those the start-up's verification wrote.
         platform::Database d;
@@ -240,4 +240,37 @@ TEST_F(BestLeiTest, PositionEditionUsesThePositionsLibraryAndTicks)
     w.Option4[1]->setChecked(true);   // position 1: newest first number 16
     EXPECT_TRUE(runWith([&] { w.CalcNextBestLei(); }, "0"));
     EXPECT_EQ(m.intLeiErrcount[7], 1);
+}
+
+TEST_F(BestLeiTest, ZodiacRunLeavesTheYearOfThePredictedIssue)
+{
+    frmMain& w = startFixture();
+    m1().intZhonglei = calc::maShengxiao;
+    const struct {
+        bool past;
+        const char* issue;
+        int year;
+    } cases[] = {{false, "2012009", 2011}, {false, "2012010", 2012}, {false, "2013001", 2012}, {true, "2020006", 2019}};   // 2020 begins after its 7th draw
+    for (const auto& c : cases) {
+        m1().lngSxYear = 1;
+        (c.past ? w.Text3 : w.Text1)->setText(c.issue);
+        EXPECT_TRUE(runWith([&] { c.past ? w.CalcVerifyBestLei() : w.CalcNextBestLei(); }, "0"));
+        EXPECT_EQ(m1().lngSxYear, c.year) << c.issue;
+    }
+}
+
+TEST_F(BestLeiTest, UnreadableLibraryGetsAMessageAndNoResult)
+{
+    frmMain& w = startFixture();
+    {
+        platform::Database d;
+        ASSERT_TRUE(d.open(folder.path(dbFile(BanbenTema))));
+        ASSERT_TRUE(d.exec("ALTER TABLE Gongshi RENAME TO Gone"));
+    }
+    presetResults();
+    ui.answerButton(platform::MsgResult::Ok);
+    runWith([&] { w.CalcNextBestLei(); }, "7");
+    EXPECT_FALSE(ui.calls(platform::ScriptedUi::Kind::MessageBox).isEmpty());
+    EXPECT_EQ(m1().intLeiETrrcount[0], -7);
+    EXPECT_EQ(m1().intJsZhonglei, 12);
 }
