@@ -27,7 +27,5 @@ void frmMain::wireCalc()
     });
 }
 
-void frmMain::CalcNextBestLei() {}
-void frmMain::CalcVerifyBestLei() {}
 
 }  // namespace app

@@ -239,8 +239,10 @@ TEST_F(MainWindowTest, CalculateButtonSetsTheViewFromTheCategoryScope)
     EXPECT_EQ(calcCase(true, true, true), 7);
 
     frmMain& w = start(BanbenTema);
-    // The calculations themselves (sort dialogs, result windows) stay out of this test.
-    calc::ScopedCalculations none(calc::CalculationTable{});
+    // The view state alone: the calculations themselves do nothing here.
+    calc::CalculationTable idle;
+    idle.fill([](frmMain&) {});
+    calc::ScopedCalculations scoped(idle);
     w.Command23->click();  // 计算所选类公式 by default
     EXPECT_TRUE(w.bolXsLei);
     EXPECT_TRUE(w.Option3->isChecked());

@@ -1,11 +1,10 @@
 // The calculate button: the panel's three choices give a case, the case runs its calculation
 // through the dispatch table, and the category choice sets the formula grid's view state without
 // reloading it.
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
+#include <QRadioButton>
 
 #include <vector>
 
@@ -96,15 +95,13 @@ TEST_F(DispatchTest, TheMainWindowTableHoldsEveryCalculationAndNoOtherCaseRuns)
     EXPECT_EQ(m1().lastCalcCase, 3);
 }
 
-// Each case on a fixture, once its calculation is built: the result window it opens, whether
-// that window's Command2 (detail list) is visible, and whether the sort dialog is shown first.
-// A row is skipped until the issue that builds its calculation removes the skip.
+// Each case on a fixture: the result window it opens, whether that window's Command2 (detail
+// list) is visible, and whether the sort dialog is shown first.
 struct AfterRow {
     int calcCase;
     bool numberWindow;   // frmErrarr (all categories), else frmErrarrLei
     bool detailList;     // Command2 visible
     bool sortDialog;     // frmGsCsArr shown before the calculation
-    int issue;           // the issue that builds the calculation
 };
 
 class DispatchAfterTest : public MainWindowTest, public ::testing::WithParamInterface<AfterRow> {};
@@ -112,30 +109,29 @@ class DispatchAfterTest : public MainWindowTest, public ::testing::WithParamInte
 TEST_P(DispatchAfterTest, CaseOpensItsWindow)
 {
     const AfterRow row = GetParam();
-    if (row.issue != 15 && row.issue != 16 && row.issue != 18) GTEST_SKIP() << "case " << row.calcCase << " is built by issue " << row.issue;
     const QString db = folder.path(edition(BanbenTema).dbFiles.front());
     addDraw(db, 2020001);
     addDraw(db, 2020002, {8, 9, 10, 11, 12, 13, 14});
     addFormulas(db, 5);
     frmMain& w = start(BanbenTema);
     w.Text3->setText("2020002");
+    m1().intETrrcount.fill(-7);
     choose(w, (row.calcCase & 4) != 0, (row.calcCase & 2) != 0, (row.calcCase & 1) != 0);
-    Module1& m = m1();
-    m.intETrrcount.fill(-7);
-    // The best-formula cases show the modal sort dialog: answer it with keep limit 0.
+    // A sort dialog that comes up is confirmed; the timer goes with the test when none does.
     bool dialogShown = false;
-    QTimer::singleShot(0, [&] {
+    QTimer answer;
+    answer.setSingleShot(true);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
         calc::frmGsCsArr* f = calc::frmGsCsArr::instance();
         if (!f->isVisible()) return;
         dialogShown = true;
-        f->Text1->setText(QStringLiteral("0"));
         f->Command1->click();
     });
+    answer.start(0);
     w.Command23->click();
-    QCoreApplication::processEvents();
     delete calc::frmGsCsArr::instance();
     EXPECT_EQ(dialogShown, row.sortDialog);
-    EXPECT_EQ(m.lastCalcCase, row.calcCase);
+    EXPECT_EQ(m1().lastCalcCase, row.calcCase);
     QWidget* shown = row.numberWindow ? static_cast<QWidget*>(results::frmErrarr::existing())
                                       : static_cast<QWidget*>(results::frmErrarrLei::existing());
     ASSERT_NE(shown, nullptr);
@@ -149,8 +145,8 @@ TEST_P(DispatchAfterTest, CaseOpensItsWindow)
         // The number ranking shows this run's tallies.
         int total = 0;
         for (int n = 1; n <= 49; ++n) {
-            EXPECT_GE(m.intETrrcount[n], 0) << n;
-            total += m.intETrrcount[n];
+            EXPECT_GE(m1().intETrrcount[size_t(n)], 0) << n;
+            total += m1().intETrrcount[size_t(n)];
         }
         EXPECT_GT(total, 0);
     }
@@ -158,10 +154,10 @@ TEST_P(DispatchAfterTest, CaseOpensItsWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DispatchAfterTest,
-                         ::testing::Values(AfterRow{0, true, false, true, 18}, AfterRow{1, false, false, true, 17},
-                                           AfterRow{2, true, true, false, 16}, AfterRow{3, false, true, false, 15},
-                                           AfterRow{4, true, false, true, 18}, AfterRow{5, false, false, true, 17},
-                                           AfterRow{6, true, true, false, 16}, AfterRow{7, false, true, false, 15}),
+                         ::testing::Values(AfterRow{0, true, false, true}, AfterRow{1, false, false, true},
+                                           AfterRow{2, true, true, false}, AfterRow{3, false, true, false},
+                                           AfterRow{4, true, false, true}, AfterRow{5, false, false, true},
+                                           AfterRow{6, true, true, false}, AfterRow{7, false, true, false}),
                          [](const ::testing::TestParamInfo<AfterRow>& i) {
                              return "Case" + std::to_string(i.param.calcCase);
                          });

@@ -1,0 +1,86 @@
+// The one-category ranking window after a best-formula run of 生肖 for the next draw on the real
+// history with 40 generated formulas, drawn offscreen and placed on a 1366 x 768 and a 1920 x 1080
+// screen. The pictures are left in the temporary folder (best-lei-<size>.png) for a look.
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QTimer>
+
+#include "calc/category_reading.h"
+#include "calc/frmgscsarr.h"
+#include "grids/grids_fixture.h"
+#include "history/history_import.h"
+#include "results/frmerrarrlei.h"
+#include "verify/formula_generator.h"
+#include "verify/real_history.h"
+
+using namespace app;
+
+TEST_F(GridsTest, ScreenshotOfTheValueRankingAfterABestZodiacRun)
+{
+    if (!QFile::exists(fixture::kRealHistoryFile)) GTEST_SKIP() << "the real history is not there";
+    const QString db = folder.path("formula.mdb");
+    std::vector<TestFormula> formulas;
+    verify::FormulaGenerator gen(17);
+    for (int i = 1; i <= 40; ++i) {
+        const verify::GeneratedFormula g = gen.next(verify::GeneratorOptions{2, 5, true, false});
+        formulas.push_back({i, calc::maShengxiao, g.bolKill, std::nullopt, g.gongshi});
+    }
+    addFormulaRows(db, formulas);
+
+    frmMain& w = start(BanbenTema);
+    {
+        QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("shot"));
+        c.setDatabaseName(db);
+        ASSERT_TRUE(c.open());
+        ASSERT_TRUE(history::importWholeHistoryFile({c}, fixture::kRealHistoryFile).ok);
+        c.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("shot"));
+    w.QihaoXianshi();
+    w.AddHaoma();
+    w.Yansuan();   // the figures the ranking reads
+    for (int i = 1; i <= 40; ++i) m1().bolGsXz()[size_t(i)] = true;
+    w.Option1[calc::maShengxiao]->setChecked(true);
+    m1().intZhonglei = calc::maShengxiao;
+    w.bolXsLei = true;
+
+    QTimer answer;
+    answer.setSingleShot(true);
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (calc::frmGsCsArr* f = calc::frmGsCsArr::instance(); f->isVisible()) f->Command1->click();   // limit 4
+    });
+    answer.start(0);
+    w.CalcNextBestLei();
+    delete calc::frmGsCsArr::instance();
+
+    // The list is long enough for the kills to reach eight of the twelve signs, where it stops.
+    int killed = 0;
+    for (int s = 0; s <= 11; ++s) killed += m1().intLeiErrcount[size_t(s)] > 0 ? 1 : 0;
+    EXPECT_EQ(killed, 8);
+
+    results::frmErrarrLei* r = results::frmErrarrLei::existing();
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(r->isVisible());
+    EXPECT_FALSE(r->Command2->isVisibleTo(r));
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    const QImage shot = r->grab().toImage();
+    for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
+        // The window with a title bar of 30 pixels and a taskbar of 40.
+        EXPECT_LE(shot.width(), screen.width());
+        EXPECT_LE(shot.height() + 30 + 40, screen.height());
+        QImage canvas(screen, QImage::Format_RGB32);
+        canvas.fill(QColor(0, 90, 130));
+        QPainter p(&canvas);
+        const QPoint at((screen.width() - shot.width()) / 2, (screen.height() - 40 - shot.height()) / 2 + 15);
+        p.fillRect(QRect(at - QPoint(0, 30), QSize(shot.width(), 30)), QColor(200, 200, 210));
+        p.drawText(at + QPoint(8, -10), r->windowTitle());
+        p.drawImage(at, shot);
+        p.end();
+        canvas.save(QDir::temp().filePath(QStringLiteral("best-lei-%1x%2.png").arg(screen.width()).arg(screen.height())));
+    }
+    r->close();
+}
