@@ -19,6 +19,7 @@
 #include "app/module1.h"
 #include "calc/yansuan_tmp.h"
 #include "common/sql_way.h"
+#include "common/timing.h"
 #include "verify/history_cache.h"
 
 namespace {
@@ -30,24 +31,6 @@ constexpr int32_t kPastIssue = 2010001;
 int32_t issueOf(int64_t arg, const verify::History& h)
 {
     return arg != 0 ? int32_t(arg) : int32_t(*h.value(verify::SQQH, h.rowCount() - 1)) + 1;
-}
-
-// The formulas as rows of table Gongshi (the write-back finds them there).
-void storeFormulas(QSqlDatabase db, const std::vector<verify::Formula>& formulas)
-{
-    QSqlQuery q(db);
-    db.transaction();
-    q.exec(QStringLiteral("DELETE FROM Gongshi"));
-    q.prepare(QStringLiteral("INSERT INTO Gongshi (MaType, bolKill, gongshi, gongshiCN, idx) VALUES (?, ?, ?, ?, ?)"));
-    for (const verify::Formula& f : formulas) {
-        q.addBindValue(f.maType);
-        q.addBindValue(*f.bolKill ? -1 : 0);
-        q.addBindValue(f.gongshi);
-        q.addBindValue(f.gongshi);
-        q.addBindValue(f.idx);
-        q.exec();
-    }
-    db.commit();
 }
 
 // Arguments: number of formulas, issue (0: newest + 1), window.
@@ -65,7 +48,7 @@ void BM_AsOfThen(benchmark::State& state)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("as-of-then"));
         db.setDatabaseName(rh->file);
         db.open();
-        storeFormulas(db, formulas);
+        bench::storeFormulas(db, formulas);   // the write-back finds them there
         verify::cachedHistory(db);   // the history in hand, as after the verification at start-up
         for (auto _ : state) {
             QString error;
@@ -149,20 +132,6 @@ void BM_AsOfThenDatabaseWay(benchmark::State& state)
     agreement[key(state.range(0), state.range(1))] = {same, int(formulas.size())};
 }
 
-// Keeps the formulas per second of every run to print their ratio at the end.
-class RateReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> rates;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            auto it = r.counters.find("formulas_per_second");
-            if (it != r.counters.end() && !r.error_occurred) rates[r.benchmark_name()] = it->second.value;
-        }
-    }
-};
-
 }  // namespace
 
 BENCHMARK(BM_AsOfThen)
@@ -184,7 +153,7 @@ int main(int argc, char** argv)
         return 1;
     }
     benchmark::Initialize(&argc, argv);
-    RateReporter reporter;
+    bench::RateReporter reporter("formulas_per_second");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 

@@ -22,6 +22,8 @@
 #include "history/lishi_record.h"
 #include "history/lishi_table.h"
 
+#include "common/timing.h"
+
 namespace {
 
 const QString kHistory = QStringLiteral(TEST_SHARED_DIR "/data/marksix-1993-2025.txt");
@@ -115,20 +117,6 @@ BENCHMARK(BM_BuildRecords)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WholeImport)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_WholeImportOriginalWay)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
-// Keeps the draws per second of every run to print their ratio at the end.
-class RateReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> rates;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            auto it = r.counters.find("draws_per_second");
-            if (it != r.counters.end() && !r.error_occurred) rates[r.run_name.function_name] = it->second.value;
-        }
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -139,7 +127,7 @@ int main(int argc, char** argv)
         return 1;
     }
     benchmark::Initialize(&argc, argv);
-    RateReporter reporter;
+    bench::RateReporter reporter("draws_per_second", bench::RateReporter::Key::FunctionName);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const double ours = reporter.rates["BM_WholeImport"];

@@ -8,19 +8,17 @@
 //  - the list window's grid filled from the list, a Command2 press (生肖) and the Print.xls export.
 // Plain main; best of several runs.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <functional>
 
 #include "app/lookup.h"
 #include "app/module1.h"
 #include "common/sql_way.h"
+#include "common/timing.h"
 #include "platform/flexgrid.h"
 #include "platform/paths.h"
 #include "poslist/lslb_fill.h"
@@ -28,18 +26,6 @@
 #include "verify/formula_engine.h"
 
 namespace {
-
-double bestMs(int runs, const std::function<void()>& f)
-{
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
-    }
-    return best;
-}
 
 std::vector<grids::FormulaRow> rowsOf(const std::vector<verify::Formula>& fs)
 {
@@ -146,13 +132,13 @@ int main(int argc, char** argv)
     in.settings = calc::NumberSetSettings::fromModule1();
     in.nextIssue = 2026001;
     poslist::ReplayResult result;
-    const double runMs = bestMs(3, [&] { result = poslist::replay(in); });
+    const double runMs = bench::bestMs(3, [&] { result = poslist::replay(in); });
     const double runRate = 500.0 * n / (runMs / 1000);
     std::printf("whole run, %d draws x 500 formulas: %.1f ms (%.0f verdicts/s)\n", n, runMs, runRate);
 
     const std::vector<grids::FormulaRow> fifty(formulas.begin(), formulas.begin() + 50);
     long loopVerdicts = 0;
-    const double loopMs = bestMs(1, [&] { loopVerdicts = perDrawLoop(h, fifty, 100, in.settings); });
+    const double loopMs = bench::bestMs(1, [&] { loopVerdicts = perDrawLoop(h, fifty, 100, in.settings); });
     const double loopRate = 100.0 * 50 / (loopMs / 1000);
     std::printf("per-draw loop, 100 draws x 50 formulas: %.1f ms (%.0f verdicts/s, %ld with a value); run is %.0fx\n",
                 loopMs, loopRate, loopVerdicts, runRate / loopRate);
@@ -164,7 +150,7 @@ int main(int argc, char** argv)
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
         bench::Sqlite db(file);
         const std::vector<grids::FormulaRow> ten(formulas.begin(), formulas.begin() + 10);
-        const double sqlMs = bestMs(1, [&] { sqlWay(db, ten, 10, n, in.settings); });
+        const double sqlMs = bench::bestMs(1, [&] { sqlWay(db, ten, 10, n, in.settings); });
         const double sqlRate = 100.0 / (sqlMs / 1000);
         std::printf("database way, 10 draws x 10 formulas: %.1f ms (%.1f verdicts/s); run is %.0fx\n", sqlMs, sqlRate,
                     runRate / sqlRate);
@@ -172,14 +158,14 @@ int main(int argc, char** argv)
 
     poslist::storedList() = result.list;
     platform::FlexGrid grid;
-    const double fillMs = bestMs(3, [&] { poslist::fillGrid(grid, result.list, app::BanbenTema, 0); });
+    const double fillMs = bench::bestMs(3, [&] { poslist::fillGrid(grid, result.list, app::BanbenTema, 0); });
     std::printf("fill of the list window's grid (%d rows x %d columns): %.1f ms\n", grid.rows(), grid.cols(), fillMs);
     const auto tables = poslist::HighlightTables::fromModule1();
-    const double pressMs = bestMs(3, [&] { poslist::highlight(grid, result.list, 1, 0, tables); });
+    const double pressMs = bench::bestMs(3, [&] { poslist::highlight(grid, result.list, 1, 0, tables); });
     std::printf("Command2 press (生肖): %.1f ms\n", pressMs);
     QTemporaryDir out;
     platform::setProgramFolder(out.path());
-    const double exportMs = bestMs(1, [&] { poslist::exportGrid(grid, QStringLiteral("Print.xls")); });
+    const double exportMs = bench::bestMs(1, [&] { poslist::exportGrid(grid, QStringLiteral("Print.xls")); });
     std::printf("Print.xls export: %.1f ms\n", exportMs);
     return 0;
 }

@@ -5,9 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 #include "app/databases.h"
@@ -22,21 +20,10 @@
 #include "verify/real_history.h"
 #include "verify/verification.h"
 
-namespace {
+#include "common/sql_way.h"
+#include "common/timing.h"
 
-// Median milliseconds of `runs` calls.
-double medianMs(int runs, const std::function<void()>& f)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
+namespace {
 
 void randomTallies()
 {
@@ -53,17 +40,6 @@ void randomTallies()
 
 constexpr int kFormulas = 10000;
 constexpr int kSqlSubset = 100;
-
-std::vector<verify::Formula> generatedFormulas(int count)
-{
-    std::vector<verify::Formula> out;
-    verify::FormulaGenerator gen(20250101);
-    for (int i = 0; i < count; ++i) {
-        const verify::GeneratedFormula g = gen.next(verify::GeneratorOptions{2, 8, true, i % 4 == 3});
-        out.push_back(verify::Formula{i + 1, g.maType, g.bolKill, g.gongshi});
-    }
-    return out;
-}
 
 bool storeFormulas(const std::vector<verify::Formula>& formulas)
 {
@@ -85,10 +61,9 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QString why;
-    const std::unique_ptr<fixture::RealHistory> rh = fixture::loadRealHistory(app::BanbenTema, &why);
+    const fixture::RealHistory* rh = bench::realHistory();
     if (!rh) {
-        std::printf("real history not loaded: %s\n", qPrintable(why));
+        std::printf("real history not loaded\n");
         return 0;
     }
     platform::setProgramFolder(rh->dir.path());
@@ -97,16 +72,16 @@ int main(int argc, char** argv)
 
     randomTallies();
     results::frmErrarr w;
-    const double activateEmpty = medianMs(15, [&] { w.FormActivate(); });
+    const double activateEmpty = bench::medianMs(15, [&] { w.FormActivate(); });
     std::printf("FormActivate without formulas (Errarr written and read, ranking, statistics, empty breakdown): %.2f ms\n",
                 activateEmpty);
 
     // 10,000 ticked generated formulas in Gongshi: the breakdown reads each on the newest draw.
-    const std::vector<verify::Formula> formulas = generatedFormulas(kFormulas);
+    const std::vector<verify::Formula> formulas = bench::generatedFormulas(kFormulas);
     if (!storeFormulas(formulas)) return 1;
     app::m1().bolGsXz().assign(kFormulas + 1, true);
     app::m1().lastCalcCase = 2;
-    const double activate = medianMs(9, [&] { w.FormActivate(); });
+    const double activate = bench::medianMs(9, [&] { w.FormActivate(); });
     std::printf("FormActivate with %d ticked formulas: %.2f ms\n", kFormulas, activate);
 
     // The database's way of the breakdown on a subset: per formula, ticked or not, the UPDATE of
@@ -142,7 +117,7 @@ int main(int argc, char** argv)
         std::printf("our way: %.4f ms per formula; ratio %.0fx\n", ours, perFormula / ours);
     }
 
-    const double resort = medianMs(15, [&] {
+    const double resort = bench::medianMs(15, [&] {
         w.MSFlexGrid1->setCol(3);
         w.MSFlexGrid1_DblClick();
     });
@@ -150,13 +125,13 @@ int main(int argc, char** argv)
     // On screen (offscreen platform): the re-sort and the repaint it causes.
     w.show();
     QApplication::processEvents();
-    const double resortShown = medianMs(15, [&] {
+    const double resortShown = bench::medianMs(15, [&] {
         w.MSFlexGrid1->setCol(3);
         w.MSFlexGrid1_DblClick();
         QApplication::processEvents();
     });
     std::printf("re-sort of the number ranking with the window shown, its repaint included: %.2f ms\n", resortShown);
-    const double repaint = medianMs(15, [&] {
+    const double repaint = bench::medianMs(15, [&] {
         w.MSFlexGrid1->viewport()->update();
         QApplication::processEvents();
     });
@@ -166,7 +141,7 @@ int main(int argc, char** argv)
     platform::FlexGrid grid;
     grid.setCols(9);
     const QStringList headings(9, QStringLiteral("h"));
-    const double fill = medianMs(15, [&] {
+    const double fill = bench::medianMs(15, [&] {
         results::fillRankingGrid(grid, rows, headings, {600, 600, 1000, 1000, 1000, 1000, 1000, 1000, 800}, 8);
     });
     std::printf("fill of a 49-row ranking grid: %.2f ms\n", fill);

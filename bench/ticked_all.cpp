@@ -34,23 +34,6 @@ using Clock = std::chrono::steady_clock;
 
 double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
-bool storeFormulas(QSqlDatabase db, const std::vector<verify::Formula>& formulas)
-{
-    QSqlQuery q(db);
-    db.transaction();
-    q.exec(QStringLiteral("DELETE FROM Gongshi"));
-    q.prepare(QStringLiteral("INSERT INTO Gongshi (MaType, bolKill, gongshi, gongshiCN, idx) VALUES (?, ?, ?, ?, ?)"));
-    for (const verify::Formula& f : formulas) {
-        q.addBindValue(f.maType);
-        q.addBindValue(f.bolKill.value_or(false) ? -1 : 0);
-        q.addBindValue(f.gongshi);
-        q.addBindValue(f.gongshi);
-        q.addBindValue(f.idx);
-        if (!q.exec()) return false;
-    }
-    return db.commit();
-}
-
 // One run our way, as the procedures do it after reading their controls.
 calc::TickedAllRun ourRun(QSqlDatabase db, const verify::History& history, int calcCase, const std::vector<bool>& ticks)
 {
@@ -120,7 +103,7 @@ int main(int argc, char** argv)
     double ourRate[2] = {0, 0};
     for (int count : {500, 5000}) {
         const std::vector<verify::Formula> formulas = bench::generatedFormulas(count, 20251216);
-        if (!storeFormulas(db, formulas)) return 1;
+        if (!bench::storeFormulas(db, formulas)) return 1;
         for (int past = 0; past < 2; ++past) {
             const int calcCase = past ? 6 : 2;
             ourRun(db, rh->history, calcCase, ticks);   // warm-up

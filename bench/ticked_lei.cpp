@@ -7,20 +7,12 @@
 // draw, then "SELECT * FROM lishi ORDER BY SQQH" stepped to the last row to read the value.
 // Prints times, formulas per second and the ratio. Plain main; best of several runs.
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QRegularExpression>
 #include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QStringList>
 
 #include <sqlite3.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <functional>
-#include <memory>
-#include <optional>
+#include <vector>
 
 #include "app/module1.h"
 #include "calc/draw_in_question.h"
@@ -32,169 +24,29 @@
 #include "verify/history_cache.h"
 #include "verify/real_history.h"
 
+#include "common/sql_way.h"
+#include "common/timing.h"
+
 namespace {
 
 constexpr int kSmallCategory = calc::maShengxiao;   // 500 formulas
 constexpr int kLargeCategory = calc::maShuwei;      // 5,000 formulas
 constexpr int kSqlFormulas = 30;
 
-// Best time in ms of `runs` runs of f.
-double bestMs(int runs, const std::function<void()>& f)
-{
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
-    }
-    return best;
-}
-
-// ---- the database's way -------------------------------------------------------------------
-
-// Jet's MOD, \ and / as SQLite functions: operands rounded half to even, the dividend's sign,
-// Null for a zero divisor.
-bool operands(sqlite3_context* ctx, sqlite3_value** argv, double& a, double& b)
-{
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
-        sqlite3_result_null(ctx);
-        return false;
-    }
-    a = sqlite3_value_double(argv[0]);
-    b = sqlite3_value_double(argv[1]);
-    return true;
-}
-void jetMod(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
-    double a, b;
-    if (!operands(ctx, argv, a, b)) return;
-    const auto x = static_cast<int64_t>(std::nearbyint(a)), y = static_cast<int64_t>(std::nearbyint(b));
-    if (y == 0) sqlite3_result_null(ctx);
-    else sqlite3_result_int64(ctx, x % y);
-}
-void jetIDiv(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
-    double a, b;
-    if (!operands(ctx, argv, a, b)) return;
-    const auto x = static_cast<int64_t>(std::nearbyint(a)), y = static_cast<int64_t>(std::nearbyint(b));
-    if (y == 0) sqlite3_result_null(ctx);
-    else sqlite3_result_int64(ctx, x / y);
-}
-void jetDiv(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
-    double a, b;
-    if (!operands(ctx, argv, a, b)) return;
-    if (b == 0) sqlite3_result_null(ctx);
-    else sqlite3_result_double(ctx, a / b);
-}
-
-// A generated formula in SQLite's dialect, fully parenthesised so that Jet's precedence holds
-// (+ - below MOD below \ below * /).
-class SqlOf {
-public:
-    explicit SqlOf(const QString& expr)
-    {
-        static const QRegularExpression token(QStringLiteral(R"(\s*(\d+(?:\.\d+)?|\[\w+\]|\w+|[-+*/\\()]))"));
-        int pos = 0;
-        while (pos < expr.size()) {
-            const auto m = token.match(expr, pos, QRegularExpression::NormalMatch,
-                                       QRegularExpression::AnchorAtOffsetMatchOption);
-            if (!m.hasMatch()) {
-                ok_ = expr.mid(pos).trimmed().isEmpty();
-                break;
-            }
-            toks_ << m.captured(1);
-            pos = int(m.capturedEnd());
-        }
-    }
-    std::optional<QString> sql()
-    {
-        const QString s = ok_ ? binary(0) : QString();
-        if (!ok_ || p_ != toks_.size()) return std::nullopt;
-        return s;
-    }
-
-private:
-    QString peek() const { return p_ < toks_.size() ? toks_[p_] : QString(); }
-    // Levels: 0 + -, 1 MOD, 2 \, 3 * /.
-    QString binary(int level)
-    {
-        if (level == 4) return unary();
-        QString a = binary(level + 1);
-        for (;;) {
-            const QString t = peek();
-            if (level == 0 && (t == u"+" || t == u"-")) {
-                ++p_;
-                a = QStringLiteral("(%1 %2 %3)").arg(a, t, binary(1));
-            } else if (level == 1 && t.compare(QStringLiteral("MOD"), Qt::CaseInsensitive) == 0) {
-                ++p_;
-                a = QStringLiteral("jmod(%1, %2)").arg(a, binary(2));
-            } else if (level == 2 && t == u"\\") {
-                ++p_;
-                a = QStringLiteral("jidiv(%1, %2)").arg(a, binary(3));
-            } else if (level == 3 && (t == u"*" || t == u"/")) {
-                ++p_;
-                const QString b = binary(4);
-                a = t == u"*" ? QStringLiteral("(%1 * %2)").arg(a, b) : QStringLiteral("jdiv(%1, %2)").arg(a, b);
-            } else {
-                return a;
-            }
-        }
-    }
-    QString unary()
-    {
-        if (peek() == u"-") {
-            ++p_;
-            return QStringLiteral("(-%1)").arg(unary());
-        }
-        if (peek() == u"+") {
-            ++p_;
-            return unary();
-        }
-        const QString t = peek();
-        if (t.isEmpty()) {
-            ok_ = false;
-            return {};
-        }
-        ++p_;
-        if (t == u"(") {
-            const QString e = binary(0);
-            if (peek() != u")") ok_ = false;
-            ++p_;
-            return QStringLiteral("(%1)").arg(e);
-        }
-        if (t.front().isDigit() || t.front() == u'[') return t;
-        return QLatin1Char('[') + t + QLatin1Char(']');
-    }
-
-    QStringList toks_;
-    qsizetype p_ = 0;
-    bool ok_ = true;
-};
-
-// Per formula: the UPDATE of canshu, then the sorted history stepped to its last row.
+// The database's way (SQLite with the Jet functions of bench/common): per formula the UPDATE of
+// canshu, then the sorted history stepped to its last row.
 // Returns the number of formulas handled, or -1 on a failure.
 int sqlWay(const QString& file, const std::vector<verify::Formula>& formulas)
 {
-    sqlite3* db = nullptr;
-    if (sqlite3_open(file.toUtf8().constData(), &db) != SQLITE_OK) return -1;
-    sqlite3_exec(db, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
-    sqlite3_create_function(db, "jmod", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, jetMod, nullptr, nullptr);
-    sqlite3_create_function(db, "jidiv", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, jetIDiv, nullptr, nullptr);
-    sqlite3_create_function(db, "jdiv", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, jetDiv, nullptr, nullptr);
+    const bench::Sqlite db(file);
+    if (!db.db) return -1;
     int done = 0;
     double sink = 0;
     for (const verify::Formula& f : formulas) {
-        const auto expr = SqlOf(f.gongshi).sql();
+        const auto expr = bench::sqlOf(f.gongshi);
         if (!expr) continue;
-        const QByteArray update = (QStringLiteral("UPDATE Lishi SET canshu = ") + *expr).toUtf8();
-        if (sqlite3_exec(db, update.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-            sqlite3_close(db);
-            return -1;
-        }
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, "SELECT * FROM lishi ORDER BY SQQH", -1, &s, nullptr);
+        if (!db.exec(QStringLiteral("UPDATE Lishi SET canshu = ") + *expr)) return -1;
+        sqlite3_stmt* s = db.prepare("SELECT * FROM lishi ORDER BY SQQH");
         int canshu = -1;
         for (int c = 0; s && c < sqlite3_column_count(s); ++c)
             if (QString::fromUtf8(sqlite3_column_name(s, c)).compare(QStringLiteral("canshu"), Qt::CaseInsensitive) == 0)
@@ -206,7 +58,6 @@ int sqlWay(const QString& file, const std::vector<verify::Formula>& formulas)
         sink += last;
         ++done;
     }
-    sqlite3_close(db);
     return sink == -12345.678 ? 0 : done;
 }
 
@@ -249,10 +100,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    QString why;
-    const std::unique_ptr<fixture::RealHistory> rh = fixture::loadRealHistory(app::BanbenTema, &why);
+    const fixture::RealHistory* rh = bench::realHistory();
     if (!rh) {
-        std::printf("real history not loaded: %s\n", qPrintable(why));
+        std::printf("real history not loaded\n");
         return 0;
     }
     std::printf("history: %d draws\n", rh->history.rowCount());
@@ -262,28 +112,20 @@ int main(int argc, char** argv)
     db.setDatabaseName(rh->file);
     db.open();
     {
-        QSqlQuery q(db);
-        db.transaction();
-        q.exec(QStringLiteral("DELETE FROM Gongshi"));
-        q.prepare(QStringLiteral("INSERT INTO Gongshi (MaType, bolKill, gongshi, gongshiCN, idx) VALUES (?, ?, ?, ?, ?)"));
+        std::vector<verify::Formula> formulas;
         verify::FormulaGenerator gen(20251217);
         for (int idx = 1; idx <= 5500; ++idx) {
             const verify::GeneratedFormula g = gen.next(verify::GeneratorOptions{2, 8, true, idx % 4 == 3});
-            q.addBindValue(idx <= 500 ? kSmallCategory : kLargeCategory);
-            q.addBindValue(g.bolKill ? -1 : 0);
-            q.addBindValue(g.gongshi);
-            q.addBindValue(g.gongshi);
-            q.addBindValue(idx);
-            q.exec();
+            formulas.push_back(verify::Formula{idx, idx <= 500 ? kSmallCategory : kLargeCategory, g.bolKill, g.gongshi});
             app::m1().bolGsXz()[size_t(idx)] = true;
         }
-        db.commit();
+        bench::storeFormulas(db, formulas);
     }
 
     for (int category : {kSmallCategory, kLargeCategory}) {
         OurRun sample = ourWay(db, category);
         const double n = double(sample.formulas.size());
-        const double logic = bestMs(7, [&] { sample = ourWay(db, category); });
+        const double logic = bench::bestMs(7, [&] { sample = ourWay(db, category); });
 
         platform::FlexGrid grid;
         grid.resize(1200, 700);
@@ -300,7 +142,7 @@ int main(int argc, char** argv)
             grids::formulaResults().setStatistics(rows.back(), s);
         }
         grids::fillFormulaGrid(grid, rows, view, true);
-        const double withGrid = bestMs(5, [&] {
+        const double withGrid = bench::bestMs(5, [&] {
             const OurRun r = ourWay(db, category);
             writeGrid(grid, r);
         });
@@ -310,7 +152,7 @@ int main(int argc, char** argv)
             // The database's way on the first 30 formulas.
             const std::vector<verify::Formula> some(sample.formulas.begin(), sample.formulas.begin() + kSqlFormulas);
             int done = 0;
-            const double sql = bestMs(2, [&] { done = sqlWay(rh->file, some); });
+            const double sql = bench::bestMs(2, [&] { done = sqlWay(rh->file, some); });
             const double sqlRate = done / sql * 1000;
             const double ourRate = n / logic * 1000;
             std::printf("database way: %d formulas in %.1f ms (%.1f formulas/s); our way is %.0f times as fast "

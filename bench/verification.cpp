@@ -20,6 +20,7 @@
 
 #include "app/module1.h"
 #include "common/sql_way.h"
+#include "common/timing.h"
 #include "verify/formula_generator.h"
 #include "verify/gongshi_table.h"
 #include "verify/history.h"
@@ -72,22 +73,10 @@ void BM_WriteStatistics(benchmark::State& state)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("write-back"));
         db.setDatabaseName(rh->file);
         db.open();
-        QSqlQuery q(db);
-        db.transaction();
-        q.exec(QStringLiteral("DELETE FROM Gongshi"));
-        q.prepare(QStringLiteral("INSERT INTO Gongshi (MaType, bolKill, gongshi, gongshiCN, idx) VALUES (?, ?, ?, ?, ?)"));
-        for (const verify::Formula& f : formulas) {
-            q.addBindValue(f.maType);
-            q.addBindValue(*f.bolKill ? -1 : 0);
-            q.addBindValue(f.gongshi);
-            q.addBindValue(f.gongshi);
-            q.addBindValue(f.idx);
-            q.exec();
-        }
-        db.commit();
+        bench::storeFormulas(db, formulas);
         for (auto _ : state)
             if (!verify::writeStatistics(db, entries)) state.SkipWithError("write-back failed");
-        q.exec(QStringLiteral("DELETE FROM Gongshi"));
+        QSqlQuery(db).exec(QStringLiteral("DELETE FROM Gongshi"));
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("write-back"));
@@ -142,20 +131,6 @@ void BM_VerifyDatabaseWay(benchmark::State& state)
     agreement[window] = {same, int(formulas.size())};
 }
 
-// Keeps the formulas per second of every run to print their ratio at the end.
-class RateReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> rates;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            auto it = r.counters.find("formulas_per_second");
-            if (it != r.counters.end() && !r.error_occurred) rates[r.benchmark_name()] = it->second.value;
-        }
-    }
-};
-
 }  // namespace
 
 // Arguments: number of formulas, window (0 = all draws).
@@ -172,7 +147,7 @@ int main(int argc, char** argv)
         return 1;
     }
     benchmark::Initialize(&argc, argv);
-    RateReporter reporter;
+    bench::RateReporter reporter("formulas_per_second");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 

@@ -1,6 +1,7 @@
 #include "common/sql_way.h"
 
 #include <QRegularExpression>
+#include <QSqlQuery>
 
 #include <array>
 #include <cmath>
@@ -31,6 +32,23 @@ std::vector<verify::Formula> generatedFormulas(int count, uint64_t seed)
         out.push_back(verify::Formula{i + 1, g.maType, g.bolKill, g.gongshi});
     }
     return out;
+}
+
+bool storeFormulas(QSqlDatabase db, const std::vector<verify::Formula>& formulas)
+{
+    QSqlQuery q(db);
+    db.transaction();
+    q.exec(QStringLiteral("DELETE FROM Gongshi"));
+    q.prepare(QStringLiteral("INSERT INTO Gongshi (MaType, bolKill, gongshi, gongshiCN, idx) VALUES (?, ?, ?, ?, ?)"));
+    for (const verify::Formula& f : formulas) {
+        q.addBindValue(f.maType);
+        q.addBindValue(f.bolKill.value_or(false) ? -1 : 0);
+        q.addBindValue(f.gongshi);
+        q.addBindValue(f.gongshi);
+        q.addBindValue(f.idx);
+        if (!q.exec()) return false;
+    }
+    return db.commit();
 }
 
 void prepareState(int intJsqs)

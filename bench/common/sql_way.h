@@ -7,6 +7,7 @@
 //
 // The database way is given its best chance: each formula's statements run in one transaction
 // with synchronous writes off, through prepared statements.
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,10 @@ const fixture::RealHistory* realHistory();
 // Generated formulas with idx 1..count: mostly the sums the formula search builds, every fourth
 // one with the other operators.
 std::vector<verify::Formula> generatedFormulas(int count, uint64_t seed = 20250101);
+
+// The formulas as the rows of table Gongshi, which is emptied first; one transaction. False when a
+// row could not be written.
+bool storeFormulas(QSqlDatabase db, const std::vector<verify::Formula>& formulas);
 
 // The program-wide tables as start-up builds them, default settings, special-number edition,
 // with the window intJsqs.

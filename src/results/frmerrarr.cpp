@@ -110,15 +110,9 @@ frmErrarr::frmErrarr(QWidget* parent) : QDialog(parent)
     // Designed 8775 wide like its frame; kept inside the frame so that its scroll bar stays in view.
     placeTwips(MSFlexGrid1, left, 240, 8775 - left - 60, 8775);
     comparison = makeComparisonFrame(Frame2_1, left, 9000);
-    Command1 = new QPushButton(QStringLiteral("导出列表(&E)"), Frame2_1);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setFont(app::songti(9));
-    placeTwips(Command1, 6960, 9120, 1695, 495);
-    Command2 = new QPushButton(QStringLiteral("详细结果列表(&D)"), Frame2_1);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setFont(app::songti(9));
-    placeTwips(Command2, 6960, 9600, 1695, 495);
-    for (QPushButton* p : {Command1, Command2}) p->setAutoDefault(false);
+    const ListButtons buttons = makeListButtons(Frame2_1, 6960, 9120);
+    Command1 = buttons.Command1;
+    Command2 = buttons.Command2;
 
     Frame1 = new QGroupBox(QStringLiteral("各类公式分项计算列表"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -251,18 +245,9 @@ void frmErrarr::Command2_Click() { frmXxlb::openList(); }
 
 void frmErrarr::Command3_Click()
 {
-    const auto n = drawCount(comparison.Text1->text());
-    if (!n) {
-        reportBadDrawCount();
-        return;
-    }
-    QString error;
-    const verify::History* h = verify::cachedHistory(app::dbFormula().handle(), &error);
-    if (!h) {
-        reportTableFailure(QStringLiteral("Lishi"), error);
-        return;
-    }
-    const std::array<int16_t, 50> counts = countRecent(*h, *n, comparison.balls(), 'A', false, app::m1());
+    const auto in = comparisonInput(comparison);
+    if (!in) return;
+    const std::array<int16_t, 50> counts = countRecent(*in->history, in->draws, comparison.balls(), 'A', false, app::m1());
     const bool full = fullComparison();
 
     std::vector<KjWrite> writes;
@@ -286,25 +271,8 @@ void frmErrarr::Command3_Click()
     }
     rows_ = std::move(rows);
 
-    platform::FlexGrid& g = *MSFlexGrid1;
-    g.setCols(full ? 11 : 10);
-    g.setTextMatrix(0, 9, QStringLiteral("前期开出次数"));
-    if (full) {
-        g.setColWidth(9, 1200);
-        g.setColWidth(10, 1300);
-        g.setTextMatrix(0, 10, QStringLiteral("杀留值加开出次"));
-    }
-    for (size_t i = 0; i < rows_.size(); ++i) {
-        const RankRow& row = rows_[i];
-        const int r = int(i) + 1;
-        if (r >= g.rows()) break;
-        const std::optional<double>& kj = row.fields[kNumberKj - 1];
-        g.setTextMatrix(r, 9, kj ? QString::number(qint64(*kj)) : QString());
-        if (full && row.fields[kNumberEtrrKj - 1])
-            g.setTextMatrix(r, 10, QString::number(qint64(*row.fields[kNumberEtrrKj - 1])));
-    }
-    g.setRow(g.rows() - 1);
-    g.setCol(g.cols() - 1);
+    showComparisonColumns(*MSFlexGrid1, rows_, 9, kNumberKj,
+                          full ? std::optional<int>(kNumberEtrrKj) : std::nullopt);
 }
 
 void showNumberRanking(bool detailList)

@@ -17,7 +17,6 @@
 #include "results/frmxxlb.h"
 #include "results/result_windows.h"
 #include "results/value_slots.h"
-#include "verify/history_cache.h"
 
 namespace results {
 
@@ -66,15 +65,9 @@ frmErrarrLei::frmErrarrLei(QWidget* parent) : QDialog(parent)
     MSFlexGrid1->setCols(6);
     placeTwips(MSFlexGrid1, 0, 240, 8775, 7935);
     comparison = makeComparisonFrame(Frame2_0, 0, 8160);
-    Command1 = new QPushButton(QStringLiteral("导出列表(&E)"), Frame2_0);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setFont(app::songti(9));
-    placeTwips(Command1, 7080, 8280, 1695, 495);
-    Command2 = new QPushButton(QStringLiteral("详细结果列表(&D)"), Frame2_0);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setFont(app::songti(9));
-    placeTwips(Command2, 7080, 8760, 1695, 495);
-    for (QPushButton* p : {Command1, Command2}) p->setAutoDefault(false);
+    const ListButtons buttons = makeListButtons(Frame2_0, 7080, 8280);
+    Command1 = buttons.Command1;
+    Command2 = buttons.Command2;
 
     Frame3 = new QGroupBox(QStringLiteral("公式总计算结果情况统计"), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
@@ -175,22 +168,13 @@ void frmErrarrLei::Command2_Click() { frmXxlb::openList(); }
 
 void frmErrarrLei::Command3_Click()
 {
-    const auto n = drawCount(comparison.Text1->text());
-    if (!n) {
-        reportBadDrawCount();
-        return;
-    }
-    QString error;
-    const verify::History* h = verify::cachedHistory(app::dbFormula().handle(), &error);
-    if (!h) {
-        reportTableFailure(QStringLiteral("Lishi"), error);
-        return;
-    }
+    const auto in = comparisonInput(comparison);
+    if (!in) return;
     const app::Module1& m = app::m1();
     // The rows are those of the last fill, named by the category they were filled for.
     const int cat = category_;
     const std::array<int16_t, 50> counts =
-        countRecent(*h, *n, comparison.balls(), comparisonLetter(cat), cat == 7, m);
+        countRecent(*in->history, in->draws, comparison.balls(), comparisonLetter(cat), cat == 7, m);
 
     std::vector<KjWrite> writes;
     std::vector<RankRow> rows = rows_;
@@ -210,22 +194,7 @@ void frmErrarrLei::Command3_Click()
     }
     rows_ = std::move(rows);
 
-    platform::FlexGrid& g = *MSFlexGrid1;
-    g.setCols(8);
-    g.setColWidth(6, 1200);
-    g.setColWidth(7, 1300);
-    g.setTextMatrix(0, 6, QStringLiteral("前期开出次数"));
-    g.setTextMatrix(0, 7, QStringLiteral("杀留值加开出次"));
-    for (size_t i = 0; i < rows_.size(); ++i) {
-        const RankRow& row = rows_[i];
-        const int r = int(i) + 1;
-        if (r >= g.rows()) break;
-        const std::optional<double>& kj = row.fields[kValueKj - 1];
-        g.setTextMatrix(r, 6, kj ? QString::number(qint64(*kj)) : QString());
-        if (row.fields[kValueEtrrKj - 1]) g.setTextMatrix(r, 7, QString::number(qint64(*row.fields[kValueEtrrKj - 1])));
-    }
-    g.setRow(g.rows() - 1);
-    g.setCol(g.cols() - 1);
+    showComparisonColumns(*MSFlexGrid1, rows_, 6, kValueKj, kValueEtrrKj);
 }
 
 void showValueRanking(bool detailList)

@@ -6,9 +6,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/databases.h"
 #include "app/uifonts.h"
 #include "platform/flexgrid.h"
 #include "platform/ui.h"
+#include "verify/history_cache.h"
 
 namespace results {
 
@@ -69,6 +71,60 @@ ComparisonFrame makeComparisonFrame(QWidget* parent, int left, int top)
     f.Command3->setAutoDefault(false);
     placeTwips(f.Command3, 1080, 720, 1215, 375);
     return f;
+}
+
+std::optional<ComparisonInput> comparisonInput(const ComparisonFrame& f)
+{
+    const auto n = drawCount(f.Text1->text());
+    if (!n) {
+        reportBadDrawCount();
+        return std::nullopt;
+    }
+    QString error;
+    const verify::History* h = verify::cachedHistory(app::dbFormula().handle(), &error);
+    if (!h) {
+        reportTableFailure(QStringLiteral("Lishi"), error);
+        return std::nullopt;
+    }
+    return ComparisonInput{*n, h};
+}
+
+void showComparisonColumns(platform::FlexGrid& g, const std::vector<RankRow>& rows, int first, int kjField,
+                           std::optional<int> etrrKjField)
+{
+    g.setCols(first + (etrrKjField ? 2 : 1));
+    g.setTextMatrix(0, first, QStringLiteral("前期开出次数"));
+    if (etrrKjField) {
+        g.setColWidth(first, 1200);
+        g.setColWidth(first + 1, 1300);
+        g.setTextMatrix(0, first + 1, QStringLiteral("杀留值加开出次"));
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const RankRow& row = rows[i];
+        const int r = int(i) + 1;
+        if (r >= g.rows()) break;
+        g.setTextMatrix(r, first, fieldText(row.fields[size_t(kjField - 1)]));
+        if (etrrKjField && row.fields[size_t(*etrrKjField - 1)])
+            g.setTextMatrix(r, first + 1, fieldText(row.fields[size_t(*etrrKjField - 1)]));
+    }
+    g.setRow(g.rows() - 1);
+    g.setCol(g.cols() - 1);
+}
+
+ListButtons makeListButtons(QWidget* parent, int left, int top)
+{
+    ListButtons b;
+    b.Command1 = new QPushButton(QStringLiteral("导出列表(&E)"), parent);
+    b.Command1->setObjectName(QStringLiteral("Command1"));
+    b.Command2 = new QPushButton(QStringLiteral("详细结果列表(&D)"), parent);
+    b.Command2->setObjectName(QStringLiteral("Command2"));
+    placeTwips(b.Command1, left, top, 1695, 495);
+    placeTwips(b.Command2, left, top + 480, 1695, 495);
+    for (QPushButton* p : {b.Command1, b.Command2}) {
+        p->setFont(app::songti(9));
+        p->setAutoDefault(false);
+    }
+    return b;
 }
 
 void fillRankingGrid(platform::FlexGrid& grid, const std::vector<RankRow>& rows, const QStringList& headings,

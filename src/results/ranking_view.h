@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "results/ranking.h"
@@ -18,6 +20,9 @@ class QWidget;
 
 namespace platform {
 class FlexGrid;
+}
+namespace verify {
+class History;
 }
 
 namespace results {
@@ -42,6 +47,28 @@ struct ComparisonFrame {
 };
 // Frame4 inside parent, at left, top (twips).
 ComparisonFrame makeComparisonFrame(QWidget* parent, int left, int top);
+
+// The draw count typed in the comparison frame and the history it counts in; nothing, after the
+// message that says why, when the count is not valid or the history cannot be read.
+struct ComparisonInput {
+    int64_t draws = 0;
+    const verify::History* history = nullptr;
+};
+std::optional<ComparisonInput> comparisonInput(const ComparisonFrame& f);
+
+// The comparison columns of a ranking grid after a query, from column `first`: "前期开出次数"
+// from the rows' list field kjField and, with etrrKjField, "杀留值加开出次" from that field (both
+// 1-based, as kNumberKj). The grid's current cell ends on its last cell.
+void showComparisonColumns(platform::FlexGrid& grid, const std::vector<RankRow>& rows, int first, int kjField,
+                           std::optional<int> etrrKjField);
+
+// The export button Command1 "导出列表(&E)" at left, top and the detail button Command2
+// "详细结果列表(&D)" below it, inside parent (twips).
+struct ListButtons {
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+};
+ListButtons makeListButtons(QWidget* parent, int left, int top);
 
 // Fills grid rows 1.. from rows, in their order: rank, name, the tallies up to the verdict
 // column, the verdict, the text colour of columns 0..verdict, and the comparison columns that

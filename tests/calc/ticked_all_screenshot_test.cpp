@@ -6,10 +6,8 @@
 #include <QDir>
 #include <QPainter>
 #include <QPushButton>
-#include <QSqlDatabase>
 
 #include "grids/grids_fixture.h"
-#include "history/history_import.h"
 #include "results/frmerrarr.h"
 #include "verify/formula_generator.h"
 #include "verify/real_history.h"
@@ -27,14 +25,7 @@ TEST_F(GridsTest, ScreenshotOfTheNumberRankingAfterATickedAllCategoriesRun)
         formulas.push_back({i, (i - 1) % 16, g.bolKill, std::nullopt, g.gongshi});
     }
     addFormulaRows(db, formulas);
-    {
-        QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("shot"));
-        c.setDatabaseName(db);
-        ASSERT_TRUE(c.open());
-        ASSERT_TRUE(history::importWholeHistoryFile({c}, fixture::kRealHistoryFile).ok);
-        c.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("shot"));
+    ASSERT_TRUE(fixture::importRealHistory(db));
 
     frmMain& w = start(BanbenTema);
     w.CalcNextTickedAll();

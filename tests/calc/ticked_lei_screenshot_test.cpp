@@ -4,11 +4,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QRadioButton>
-#include <QSqlDatabase>
 
 #include "calc/category_reading.h"
 #include "grids/grids_fixture.h"
-#include "history/history_import.h"
 #include "verify/formula_generator.h"
 #include "verify/real_history.h"
 
@@ -28,14 +26,7 @@ TEST_F(GridsTest, ScreenshotOfTheFormulaGridAfterATickedZodiacRun)
 
     // The history imported with the tables that the window's start-up built.
     frmMain& w = start(BanbenTema);
-    {
-        QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("shot"));
-        c.setDatabaseName(db);
-        ASSERT_TRUE(c.open());
-        ASSERT_TRUE(history::importWholeHistoryFile({c}, fixture::kRealHistoryFile).ok);
-        c.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("shot"));
+    ASSERT_TRUE(fixture::importRealHistory(db));
     w.QihaoXianshi();
     w.AddHaoma();
     w.Yansuan();

@@ -15,6 +15,7 @@
 #include "app/module1.h"
 #include "calc/yansuan_tmp.h"
 #include "platform/vb.h"
+#include "support/connection.h"
 #include "verify/formula_engine.h"
 #include "verify/formula_generator.h"
 #include "verify/history_cache.h"
@@ -37,22 +38,7 @@ std::vector<Formula> generated(int count)
     return out;
 }
 
-struct Connection {
-    QString name;
-    QSqlDatabase db;
-    Connection(const QString& file, const QString& n) : name(n)
-    {
-        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(file);
-        db.open();
-    }
-    ~Connection()
-    {
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name);
-    }
-};
+using testfix::Connection;
 
 struct Stored {
     std::optional<float> rate;

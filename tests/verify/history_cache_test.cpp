@@ -8,27 +8,12 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include "support/connection.h"
 #include "verify/history_cache.h"
 
 namespace {
 
-struct Connection {
-    QString name;
-    QSqlDatabase db;
-    Connection(const QString& file, const QString& n) : name(n)
-    {
-        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(file);
-        db.open();
-    }
-    ~Connection()
-    {
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name);
-    }
-    bool exec(const QString& sql) { return QSqlQuery(db).exec(sql); }
-};
+using testfix::Connection;
 
 int specialOfNewest(const verify::History* h)
 {

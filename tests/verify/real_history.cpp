@@ -22,6 +22,20 @@ void startupTables(app::Banben banben)
     app::buildYearTables(QStringLiteral("2025001"), nullptr);
 }
 
+bool importRealHistory(const QString& file)
+{
+    const QString connection = QStringLiteral("real-history-import");
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(file);
+        ok = db.open() && history::importWholeHistoryFile({db}, kRealHistoryFile).ok;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ok;
+}
+
 std::unique_ptr<RealHistory> loadRealHistory(app::Banben banben, QString* why)
 {
     if (!QFile::exists(kRealHistoryFile)) {

@@ -25,6 +25,10 @@ struct RealHistory {
     verify::History history;  // the same draws as the engine's column store
 };
 
+// Imports the real history, as the program imports it, into the database file `file`; false when
+// the file cannot be opened or the import failed. The program-wide tables are used as they stand.
+bool importRealHistory(const QString& file);
+
 // Nothing (with the reason in *why) when the history file is absent or the import failed.
 std::unique_ptr<RealHistory> loadRealHistory(app::Banben banben, QString* why);
 

@@ -3,10 +3,8 @@
 // (yansuan-history-grid.png) for a look.
 #include <QApplication>
 #include <QDir>
-#include <QSqlDatabase>
 
 #include "grids/grids_fixture.h"
-#include "history/history_import.h"
 #include "verify/formula_generator.h"
 #include "verify/real_history.h"
 
@@ -17,14 +15,7 @@ TEST_F(GridsTest, ScreenshotOfTheHistoryGridWithFormulaColumns)
     if (!QFile::exists(fixture::kRealHistoryFile)) GTEST_SKIP() << "the real history is not there";
     const QString db = folder.path("formula.mdb");
     fixture::startupTables(BanbenTema);
-    {
-        QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("shot"));
-        c.setDatabaseName(db);
-        ASSERT_TRUE(c.open());
-        ASSERT_TRUE(history::importWholeHistoryFile({c}, fixture::kRealHistoryFile).ok);
-        c.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("shot"));
+    ASSERT_TRUE(fixture::importRealHistory(db));
     std::vector<TestFormula> formulas;
     verify::FormulaGenerator gen(36);
     for (int i = 1; i <= 36; ++i) {
