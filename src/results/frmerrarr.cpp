@@ -213,7 +213,7 @@ void frmErrarr::FenxiangJisuan()
     for (int cat = 0; cat < 16; ++cat) {
         std::vector<RankRow>& r = rows[size_t(cat)];
         sortRows(r, 2, bolFanxiang());
-        fillRankingGrid(*MSFlexGrid2[size_t(cat + 1)], r, breakdownHeadings(), kBreakdownWidths, 5);
+        fillRankingGrid(*MSFlexGrid2[size_t(cat + 1)], r, breakdownHeadings(), kBreakdownWidths, 5, true);
     }
     TabStrip1_Click();
     if (!h || !formulas) reportTableFailure(h ? QStringLiteral("Gongshi") : QStringLiteral("Lishi"), error);

@@ -1,5 +1,11 @@
 #include "results/ranking_view.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
+
+#include "grids/grid_layout.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,9 +101,12 @@ void showComparisonColumns(platform::FlexGrid& g, const std::vector<RankRow>& ro
     g.setCols(first + (etrrKjField ? 2 : 1));
     g.setTextMatrix(0, first, QStringLiteral("前期开出次数"));
     if (etrrKjField) {
-        g.setColWidth(first, 1200);
-        g.setColWidth(first + 1, 1300);
         g.setTextMatrix(0, first + 1, QStringLiteral("杀留值加开出次"));
+        // The designed widths, widened where the grid's font needs more for the heading.
+        const QFontMetrics fm(g.font());
+        for (int c : {first, first + 1})
+            g.setColWidth(c, std::max(c == first ? 1200 : 1300,
+                                      (fm.horizontalAdvance(g.textMatrix(0, c)) + grids::kCellPadding) * 15));
     }
     for (size_t i = 0; i < rows.size(); ++i) {
         const RankRow& row = rows[i];
@@ -128,11 +137,15 @@ ListButtons makeListButtons(QWidget* parent, int left, int top)
 }
 
 void fillRankingGrid(platform::FlexGrid& grid, const std::vector<RankRow>& rows, const QStringList& headings,
-                     const std::vector<int>& widths, int verdictColumn)
+                     const std::vector<int>& widths, int verdictColumn, bool fitHeadings)
 {
     const bool hidden = grid.isHidden();
     grid.hide();
-    for (size_t c = 0; c < widths.size(); ++c) grid.setColWidth(int(c), widths[c]);
+    const QFontMetrics fm(grid.font());
+    for (size_t c = 0; c < widths.size(); ++c) {
+        const int text = fitHeadings && int(c) < headings.size() ? fm.horizontalAdvance(headings[int(c)]) : 0;
+        grid.setColWidth(int(c), std::max(widths[c], text > 0 ? (text + grids::kCellPadding) * 15 : 0));
+    }
     for (int c = 0; c < headings.size() && c < grid.cols(); ++c) grid.setTextMatrix(0, c, headings[c]);
     grid.setRows(int(rows.size()) + 1);
     const int cols = grid.cols();

@@ -73,9 +73,11 @@ ListButtons makeListButtons(QWidget* parent, int left, int top);
 // Fills grid rows 1.. from rows, in their order: rank, name, the tallies up to the verdict
 // column, the verdict, the text colour of columns 0..verdict, and the comparison columns that
 // the grid has (from the rows' KJ and ETrrKJ, empty where none is stored). Widths and headings of
-// row 0 are set first; the grid is hidden meanwhile. The row count becomes rows + 1.
+// row 0 are set first; the grid is hidden meanwhile. The row count becomes rows + 1. With
+// fitHeadings a column is widened where the grid's font needs more for its heading (the short
+// headings of the breakdown); the rankings keep their widths, whose long headings are cut.
 void fillRankingGrid(platform::FlexGrid& grid, const std::vector<RankRow>& rows, const QStringList& headings,
-                     const std::vector<int>& widths, int verdictColumn);
+                     const std::vector<int>& widths, int verdictColumn, bool fitHeadings = false);
 
 // Fills a statistics grid: one row per exclusion count that occurs. Numbers (the number window)
 // go as two digits and a blank, the first 25 in column 2 and the rest in column 3; names (the

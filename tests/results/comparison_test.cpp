@@ -1,5 +1,6 @@
 // The recent-draw comparison of both ranking windows: counts over the newest draws by the chosen
 // balls, the sums, what is stored for the re-sort, and a draw count that is no whole number.
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -58,7 +59,9 @@ TEST_F(ComparisonTest, OneDrawSpecialNumberCountsTheNewestSpecialNumberOnly)
     ASSERT_EQ(g.cols(), 11);
     EXPECT_EQ(g.textMatrix(0, 9), QStringLiteral("前期开出次数"));
     EXPECT_EQ(g.textMatrix(0, 10), QStringLiteral("杀留值加开出次"));
-    EXPECT_EQ(g.colWidth(10), 1300);
+    // The designed width, widened so that the heading shows whole in the grid's font.
+    EXPECT_GE(g.colWidth(10), 1300);
+    EXPECT_GE(g.colWidth(10) / 15, QFontMetrics(g.font()).horizontalAdvance(g.textMatrix(0, 10)));
     EXPECT_EQ(sumOf(column(g, 9)), 1);
     for (int r = 1; r < g.rows(); ++r) {
         const int kj = g.textMatrix(r, 1) == "17" ? 1 : 0;
