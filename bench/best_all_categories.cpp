@@ -25,24 +25,13 @@
 #include "calc/sort_clause.h"
 #include "calc/yansuan_tmp.h"
 #include "common/sql_way.h"
+#include "common/timing.h"
 #include "verify/history_cache.h"
 
 namespace {
 
 constexpr int kFormulas = 10000;
 constexpr int kSqlFormulas = 50;
-
-double bestMs(int runs, const std::function<void()>& f)
-{
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
-    }
-    return best;
-}
 
 // The formulas as rows of Gongshi, with current and as-of-then figures drawn from a seeded source.
 void storeFormulas(QSqlDatabase db, const std::vector<verify::Formula>& formulas)
@@ -91,31 +80,6 @@ Outcome bestAllRun(QSqlDatabase db, int calcCase, const QString& text3, bool asO
     return out;
 }
 
-// The database's way: the value of each formula on the newest draw. Formulas handled, -1 on a failure.
-int sqlWay(const QString& file, const std::vector<verify::Formula>& formulas)
-{
-    const bench::Sqlite db(file);
-    int done = 0;
-    double sink = 0;
-    for (const verify::Formula& f : formulas) {
-        const auto expr = bench::sqlOf(f.gongshi);
-        if (!expr) continue;
-        if (!db.exec(QStringLiteral("UPDATE Lishi SET canshu = ") + *expr)) return -1;
-        sqlite3_stmt* s = db.prepare("SELECT * FROM lishi ORDER BY SQQH");
-        int canshu = -1;
-        for (int c = 0; s && c < sqlite3_column_count(s); ++c)
-            if (QString::fromUtf8(sqlite3_column_name(s, c)).compare(QStringLiteral("canshu"), Qt::CaseInsensitive) == 0)
-                canshu = c;
-        double last = 0;
-        while (s && sqlite3_step(s) == SQLITE_ROW)
-            if (canshu >= 0) last = sqlite3_column_double(s, canshu);
-        sqlite3_finalize(s);
-        sink += last;
-        ++done;
-    }
-    return sink == -12345.678 ? 0 : done;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -142,14 +106,14 @@ int main(int argc, char** argv)
 
     // (1) next draw
     Outcome next = bestAllRun(db, 0, QString(), false);
-    const double nextMs = bestMs(7, [&] { next = bestAllRun(db, 0, QString(), false); });
+    const double nextMs = bench::bestMs(7, [&] { next = bestAllRun(db, 0, QString(), false); });
     const double nextRate = next.result.taken / nextMs * 1000;
     std::printf("(1) next draw: %d formulas ranked, %d applied, %d numbers killed: %.1f ms (%.0f formulas/s)\n",
                 next.formulas, next.result.taken, next.result.shaCount, nextMs, nextRate);
 
     // (2) past issue with the figures as of the issue
     Outcome past;
-    const double pastMs = bestMs(3, [&] {
+    const double pastMs = bench::bestMs(3, [&] {
         calc::YansuanTmp(db, formulas, newest.toInt());
         past = bestAllRun(db, 4, newest, true);
     });
@@ -166,7 +130,7 @@ int main(int argc, char** argv)
     // (3) the database's way on the first 50
     const std::vector<verify::Formula> some(formulas.begin(), formulas.begin() + kSqlFormulas);
     int done = 0;
-    const double sqlMs = bestMs(2, [&] { done = sqlWay(rh->file, some); });
+    const double sqlMs = bench::bestMs(2, [&] { done = bench::updateAndReadNewest(rh->file, some); });
     const double sqlRate = done / sqlMs * 1000;
     std::printf("(3) database way: %d formulas in %.1f ms (%.1f formulas/s); (1) is %.0f times as fast\n", done, sqlMs,
                 sqlRate, nextRate / sqlRate);

@@ -20,6 +20,7 @@
 #include "calc/draw_in_question.h"
 #include "calc/sort_clause.h"
 #include "common/sql_way.h"
+#include "common/timing.h"
 #include "grids/formula_grid.h"
 #include "grids/formula_results.h"
 #include "grids/formula_view.h"
@@ -31,44 +32,6 @@ namespace {
 
 constexpr int kFormulas = 10000;
 constexpr int kSqlFormulas = 50;
-
-double bestMs(int runs, const std::function<void()>& f)
-{
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
-    }
-    return best;
-}
-
-// The database's way: per formula the UPDATE of canshu and the ordered snapshot stepped to its
-// last row. The number of formulas handled, or -1 on a failure.
-int sqlWay(const QString& file, const std::vector<verify::Formula>& formulas)
-{
-    bench::Sqlite db(file);
-    int done = 0;
-    double sink = 0;
-    for (const verify::Formula& f : formulas) {
-        const auto expr = bench::sqlOf(f.gongshi);
-        if (!expr) continue;
-        if (!db.exec(QStringLiteral("UPDATE Lishi SET canshu = ") + *expr)) return -1;
-        sqlite3_stmt* s = db.prepare("SELECT * FROM lishi ORDER BY SQQH");
-        int canshu = -1;
-        for (int c = 0; s && c < sqlite3_column_count(s); ++c)
-            if (QString::fromUtf8(sqlite3_column_name(s, c)).compare(QStringLiteral("canshu"), Qt::CaseInsensitive) == 0)
-                canshu = c;
-        double last = 0;
-        while (s && sqlite3_step(s) == SQLITE_ROW)
-            if (canshu >= 0) last = sqlite3_column_double(s, canshu);
-        sqlite3_finalize(s);
-        sink += last;
-        ++done;
-    }
-    return sink == -12345.678 ? 0 : done;
-}
 
 }  // namespace
 
@@ -118,9 +81,9 @@ int main(int argc, char** argv)
     const calc::ReadingContext ctx = calc::ReadingContext::of(m, d.zodiacYear);
     std::vector<verify::Formula> ranked;
     calc::BestLeiRun r;
-    const double rankMs = bestMs(5, [&] { ranked = calc::bestFormulaOrder(db.handle(), calc::maTema, false).value_or(std::vector<verify::Formula>{}); });
-    const double stepMs = bestMs(5, [&] { r = calc::bestLei(ranked, m.bolGsXz(), calc::maTema, m.intBaoliu, ctx, h, d.row); });
-    const double ourMs = bestMs(5, [&] {
+    const double rankMs = bench::bestMs(5, [&] { ranked = calc::bestFormulaOrder(db.handle(), calc::maTema, false).value_or(std::vector<verify::Formula>{}); });
+    const double stepMs = bench::bestMs(5, [&] { r = calc::bestLei(ranked, m.bolGsXz(), calc::maTema, m.intBaoliu, ctx, h, d.row); });
+    const double ourMs = bench::bestMs(5, [&] {
         const auto list = calc::bestFormulaOrder(db.handle(), calc::maTema, false);
         r = calc::bestLei(*list, m.bolGsXz(), calc::maTema, m.intBaoliu, ctx, h, d.row);
     });
@@ -131,7 +94,7 @@ int main(int argc, char** argv)
     // The database's way on the first 50 of the ranked list.
     const std::vector<verify::Formula> some(ranked.begin(), ranked.begin() + std::min<size_t>(kSqlFormulas, ranked.size()));
     int done = 0;
-    const double sqlMs = bestMs(2, [&] { done = sqlWay(rh->file, some); });
+    const double sqlMs = bench::bestMs(2, [&] { done = bench::updateAndReadNewest(rh->file, some); });
     const double sqlRate = done / sqlMs * 1000, ourRate = r.xuhao / ourMs * 1000;
     std::printf("database way: %d formulas in %.1f ms (%.1f formulas/s); ours is %.0f times as fast\n", done, sqlMs,
                 sqlRate, ourRate / sqlRate);
@@ -142,7 +105,7 @@ int main(int argc, char** argv)
     grids::FormulaView view;
     view.kind = grids::FormulaView::OneCategory;
     view.category = calc::maTema;
-    const double refillMs = bestMs(3, [&] {
+    const double refillMs = bench::bestMs(3, [&] {
         const auto list = grids::loadFormulas(db, view);
         grid.setVisible(false);
         grids::fillFormulaGrid(grid, *list, view, true);

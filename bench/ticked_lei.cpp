@@ -33,34 +33,6 @@ constexpr int kSmallCategory = calc::maShengxiao;   // 500 formulas
 constexpr int kLargeCategory = calc::maShuwei;      // 5,000 formulas
 constexpr int kSqlFormulas = 30;
 
-// The database's way (SQLite with the Jet functions of bench/common): per formula the UPDATE of
-// canshu, then the sorted history stepped to its last row.
-// Returns the number of formulas handled, or -1 on a failure.
-int sqlWay(const QString& file, const std::vector<verify::Formula>& formulas)
-{
-    const bench::Sqlite db(file);
-    if (!db.db) return -1;
-    int done = 0;
-    double sink = 0;
-    for (const verify::Formula& f : formulas) {
-        const auto expr = bench::sqlOf(f.gongshi);
-        if (!expr) continue;
-        if (!db.exec(QStringLiteral("UPDATE Lishi SET canshu = ") + *expr)) return -1;
-        sqlite3_stmt* s = db.prepare("SELECT * FROM lishi ORDER BY SQQH");
-        int canshu = -1;
-        for (int c = 0; s && c < sqlite3_column_count(s); ++c)
-            if (QString::fromUtf8(sqlite3_column_name(s, c)).compare(QStringLiteral("canshu"), Qt::CaseInsensitive) == 0)
-                canshu = c;
-        double last = 0;
-        while (s && sqlite3_step(s) == SQLITE_ROW)
-            if (canshu >= 0) last = sqlite3_column_double(s, canshu);
-        sqlite3_finalize(s);
-        sink += last;
-        ++done;
-    }
-    return sink == -12345.678 ? 0 : done;
-}
-
 // ---- our way ------------------------------------------------------------------------------
 
 struct OurRun {
@@ -152,7 +124,7 @@ int main(int argc, char** argv)
             // The database's way on the first 30 formulas.
             const std::vector<verify::Formula> some(sample.formulas.begin(), sample.formulas.begin() + kSqlFormulas);
             int done = 0;
-            const double sql = bench::bestMs(2, [&] { done = sqlWay(rh->file, some); });
+            const double sql = bench::bestMs(2, [&] { done = bench::updateAndReadNewest(rh->file, some); });
             const double sqlRate = done / sql * 1000;
             const double ourRate = n / logic * 1000;
             std::printf("database way: %d formulas in %.1f ms (%.1f formulas/s); our way is %.0f times as fast "

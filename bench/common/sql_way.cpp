@@ -387,4 +387,29 @@ bool samePerNumber(const verify::GsStat& a, const verify::GsStat& b)
            a.sglGsTrueLstPer == b.sglGsTrueLstPer;
 }
 
+int updateAndReadNewest(const QString& file, const std::vector<verify::Formula>& formulas)
+{
+    const Sqlite db(file);
+    if (!db.db) return -1;
+    int done = 0;
+    double sink = 0;
+    for (const verify::Formula& f : formulas) {
+        const auto expr = sqlOf(f.gongshi);
+        if (!expr) continue;
+        if (!db.exec(QStringLiteral("UPDATE Lishi SET canshu = ") + *expr)) return -1;
+        sqlite3_stmt* s = db.prepare("SELECT * FROM lishi ORDER BY SQQH");
+        int canshu = -1;
+        for (int c = 0; s && c < sqlite3_column_count(s); ++c)
+            if (QString::fromUtf8(sqlite3_column_name(s, c)).compare(QStringLiteral("canshu"), Qt::CaseInsensitive) == 0)
+                canshu = c;
+        double last = 0;
+        while (s && sqlite3_step(s) == SQLITE_ROW)
+            if (canshu >= 0) last = sqlite3_column_double(s, canshu);
+        sqlite3_finalize(s);
+        sink += last;
+        ++done;
+    }
+    return sink == -12345.678 ? 0 : done;
+}
+
 }  // namespace bench

@@ -64,6 +64,12 @@ struct Sqlite {
     sqlite3_stmt* prepare(const char* sql) const;
 };
 
+// The calculations' way of reading formula values from the database, for each formula that
+// sqlOf knows: "UPDATE Lishi SET canshu = <expr>", then "SELECT * FROM lishi ORDER BY SQQH"
+// stepped to its last row, whose canshu is the value on the newest draw. The number of formulas
+// run, or -1 when the database could not be opened or an UPDATE failed.
+int updateAndReadNewest(const QString& file, const std::vector<verify::Formula>& formulas);
+
 // One formula the database's way (`sql`: its expression from sqlOf): the UPDATE of canshu, the
 // walk that carries each value to the next draw's PreCanshu, the walk that stores the readings,
 // the hit statements and the walk over the window. With `beforeIssue` the walks take only the
