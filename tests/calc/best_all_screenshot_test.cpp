@@ -3,9 +3,10 @@
 // special-number and 平码 editions. Drawn offscreen, placed on a 1366 x 768 and a 1920 x 1080
 // screen; the pictures are left in the temporary folder (best-all-<program>-<size>.png).
 #include <QApplication>
+
+#include "support/screens.h"
 #include <QDir>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QTimer>
@@ -59,25 +60,7 @@ TEST_F(GridsTest, ScreenshotOfTheNumberRankingAfterABestFormulaRun)
         results::frmErrarr* r = results::frmErrarr::existing();
         ASSERT_TRUE(r && r->isVisible());
         EXPECT_TRUE(r->Command2->isHidden());
-        for (int i = 0; i < 5; ++i) QApplication::processEvents();
-        const QImage shot = r->grab().toImage();
-        for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
-            // The window with a title bar of 30 pixels and a taskbar of 40.
-            EXPECT_LE(shot.width(), screen.width());
-            EXPECT_LE(shot.height() + 30 + 40, screen.height());
-            QImage canvas(screen, QImage::Format_RGB32);
-            canvas.fill(QColor(0, 90, 130));
-            QPainter p(&canvas);
-            const QPoint at((screen.width() - shot.width()) / 2, (screen.height() - 40 - shot.height()) / 2 + 15);
-            p.fillRect(QRect(at - QPoint(0, 30), QSize(shot.width(), 30)), QColor(200, 200, 210));
-            p.drawText(at + QPoint(8, -10), r->windowTitle());
-            p.drawImage(at, shot);
-            p.end();
-            canvas.save(QDir::temp().filePath(QStringLiteral("best-all-%1-%2x%3.png")
-                                                  .arg(edition(b).program)
-                                                  .arg(screen.width())
-                                                  .arg(screen.height())));
-        }
+        testfix::shootOnScreens(*r, QStringLiteral("best-all-") + edition(b).program);
         delete calc::frmGsCsArr::instance();
     }
 }

@@ -3,8 +3,9 @@
 // and a 1920 x 1080 screen. The pictures are left in the temporary folder
 // (ticked-all-frmErrarr-<size>.png) for a look.
 #include <QApplication>
+
+#include "support/screens.h"
 #include <QDir>
-#include <QPainter>
 #include <QPushButton>
 
 #include "grids/grids_fixture.h"
@@ -42,22 +43,6 @@ TEST_F(GridsTest, ScreenshotOfTheNumberRankingAfterATickedAllCategoriesRun)
     ASSERT_NE(shown, nullptr);
     ASSERT_TRUE(shown->isVisible());
     EXPECT_TRUE(shown->Command2->isVisibleTo(shown));
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-    const QImage shot = shown->grab().toImage();
-    for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
-        // The window with a title bar of 30 pixels and a taskbar of 40.
-        EXPECT_LE(shot.width(), screen.width());
-        EXPECT_LE(shot.height() + 30 + 40, screen.height());
-        QImage canvas(screen, QImage::Format_RGB32);
-        canvas.fill(QColor(0, 90, 130));
-        QPainter p(&canvas);
-        const QPoint at((screen.width() - shot.width()) / 2, (screen.height() - 40 - shot.height()) / 2 + 15);
-        p.fillRect(QRect(at - QPoint(0, 30), QSize(shot.width(), 30)), QColor(200, 200, 210));
-        p.drawText(at + QPoint(8, -10), shown->windowTitle());
-        p.drawImage(at, shot);
-        p.end();
-        canvas.save(QDir::temp().filePath(
-            QStringLiteral("ticked-all-frmErrarr-%1x%2.png").arg(screen.width()).arg(screen.height())));
-    }
+    testfix::shootOnScreens(*shown, QStringLiteral("ticked-all-frmErrarr"));
     shown->close();
 }
