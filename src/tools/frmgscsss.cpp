@@ -19,6 +19,7 @@
 #include "app/edition.h"
 #include "app/forms.h"
 #include "app/frmmain.h"
+#include "app/history_needed.h"
 #include "app/module1.h"
 #include "app/uifonts.h"
 #include "formulas/found_formulas.h"
@@ -369,14 +370,17 @@ void frmGscsSs::Command3_Click()
 
 void frmGscsSs::Command4_Click()
 {
-    Command2->setEnabled(false);
-    Option1_Click();
+    // The matching reads the typed issues' draws: without a readable history holding one, it is
+    // told and nothing changes.
     QString error;
     const verify::History* h = verify::cachedHistory(db_->handle(), &error);
     if (!h) {
         message(QStringLiteral("无法读取历史号码：%1").arg(error), kTitle);
         return;
     }
+    if (app::refuseWithoutHistory(h->rowCount(), 1, kTitle)) return;
+    Command2->setEnabled(false);
+    Option1_Click();
     found = matchParameters(*h, rows, intYuanShu, candidates());
     if (found.missingIssue)
         message(QStringLiteral("历史号码中没有第%1期，无法搜索参数。").arg(*found.missingIssue), kTitle);

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "app/databases.h"
+#include "app/history_needed.h"
 #include "app/lookup.h"
 #include "app/module1.h"
 #include "formulas/gongshi_table.h"
@@ -274,4 +275,20 @@ TEST_F(ConditionWindow, ReplaceKeepsIdenticalFormulasAndAFailedWriteKeepsTheWait
     EXPECT_EQ(stored[1].idx, 2);
     EXPECT_TRUE(app::m1().bolGsXz()[1]);
     EXPECT_TRUE(app::m1().bolGsXz()[2]);
+}
+
+TEST_F(ConditionWindow, MatchingWithoutDrawsIsRefusedAndChangesNothing)
+{
+    confirm("1");
+    type("2014120", {"33"});
+    ASSERT_TRUE(app::dbFormula().exec("DELETE FROM Lishi"));
+    w->Option1[4]->setChecked(true);
+    w->strLeiMing.clear();
+    w->Command4_Click();
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages()[0].text, app::historyNeededText(0, 1));
+    EXPECT_EQ(messages()[0].title, "参数设置公式搜索");
+    EXPECT_TRUE(w->Command2->isEnabled());
+    EXPECT_TRUE(w->strLeiMing.isEmpty());
+    EXPECT_EQ(w->List2[1]->count(), 0);
 }
