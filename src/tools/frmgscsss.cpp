@@ -34,22 +34,8 @@ namespace {
 
 const QString kTitle = QStringLiteral("参数设置公式搜索");
 
-const char16_t* const kCategoryCaptions[16] = {
-    u"特码", u"生肖", u"数头", u"数尾", u"数合", u"码单双", u"合单双", u"畜兽",
-    u"半波", u"段数", u"大小", u"波色", u"五行", u"肖位", u"大小双", u"半头",
-};
 // The attribute letter of each category, shown as its button's tooltip (畜兽 has none).
 const char* const kCategoryLetters[16] = {"A", "B", "E", "F", "G", "K", "L", "", "P", "H", "M", "C", "D", "I", "N", "Q"};
-
-QString option1Caption0(app::Banben banben)
-{
-    switch (banben) {
-    case app::BanbenPingte: return QStringLiteral("平特码");
-    case app::BanbenPingwei: return QStringLiteral("号码");
-    case app::BanbenPingma: return QStringLiteral("平码");
-    default: return QStringLiteral("特码");
-    }
-}
 
 bool isDigitKey(const QString& text) { return text.size() == 1 && text[0] >= u'0' && text[0] <= u'9'; }
 
@@ -145,8 +131,7 @@ frmGscsSs::frmGscsSs(QWidget* parent) : QDialog(parent)
     auto* kinds = new QGroupBox(QStringLiteral("公式种类选择"), this);
     auto* kindsLayout = new QGridLayout(kinds);
     for (int i = 0; i < 16; ++i) {
-        const QString caption = i == 0 ? option1Caption0(app::m1().intBanben) : QString::fromUtf16(kCategoryCaptions[i]);
-        auto* b = new QRadioButton(caption, kinds);
+        auto* b = new QRadioButton(conditionCategoryCaption(app::m1().intBanben, i), kinds);
         named(b, QStringLiteral("Option1_%1").arg(i));
         if (*kCategoryLetters[i]) b->setToolTip(QString::fromLatin1(kCategoryLetters[i]));
         Option1[size_t(i)] = b;
