@@ -23,6 +23,7 @@
 #include "app/module1.h"
 #include "app/uifonts.h"
 #include "formulas/found_formulas.h"
+#include "platform/choice.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
 #include "platform/vb.h"
@@ -233,10 +234,11 @@ frmGscsSs::frmGscsSs(QWidget* parent) : QDialog(parent)
     connect(Command5, &QPushButton::clicked, this, &frmGscsSs::Command5_Click);
     connect(Command6, &QPushButton::clicked, this, &frmGscsSs::Command6_Click);
     connect(Command7, &QPushButton::clicked, this, &frmGscsSs::Command7_Click);
-    for (QRadioButton* b : Option1) connect(b, &QRadioButton::clicked, this, &frmGscsSs::Option1_Click);
+    // Each option button's handler runs once per choice, by mouse, keyboard or assistive technology.
+    for (QRadioButton* b : Option1) platform::onChosen(b, this, [this] { Option1_Click(); });
     for (int i = 0; i < 2; ++i) {
-        connect(Option2[size_t(i)], &QRadioButton::clicked, this, [this, i] { Option2_Click(i); });
-        connect(Option3[size_t(i)], &QRadioButton::clicked, this, &frmGscsSs::Option3_Click);
+        platform::onChosen(Option2[size_t(i)], this, [this, i] { Option2_Click(i); });
+        platform::onChosen(Option3[size_t(i)], this, [this] { Option3_Click(); });
     }
     for (QLineEdit* t : {Text1, Text2, Text3}) t->installEventFilter(this);
     for (int i = 1; i <= 16; ++i) Text5[size_t(i)]->installEventFilter(this);
