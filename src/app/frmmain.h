@@ -9,7 +9,8 @@
 //   wireHistory()  src/history/frmmain_history.cpp   imports, typed entry, online update, history menu
 //   wireFormulas() src/formulas/frmmain_formulas.cpp  formula box, online formulas, export, formula menu
 //   wireGrids()    src/grids/frmmain_grids.cpp        category buttons, Option3, Check1, HScroll1, sort, exports
-//   wireCalc()     src/calc/frmmain_calc.cpp          the eight calculations, position-value list
+//   wireCalc()     src/calc/frmmain_calc.cpp          the position-value list (Command12); the eight
+//                  calculations that Command23 runs are in src/calc/frmmain_{best,ticked}_{all,lei}.cpp
 //   wireEditions() src/editions/frmmain_editions.cpp  the 平位 position picker
 // The public procedures that other windows call (AddGongshi, AddHaoma, Yansuan ...) are
 // declared here and defined in the file of the subsystem that owns them.

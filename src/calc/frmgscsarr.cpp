@@ -2,13 +2,13 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QValidator>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -17,7 +17,9 @@
 #include "app/frmmain.h"
 #include "app/module1.h"
 #include "app/uifonts.h"
+#include "calc/run_opening.h"
 #include "calc/sort_clause.h"
+#include "platform/ui.h"
 #include "platform/vb.h"
 
 namespace calc {
@@ -34,6 +36,28 @@ const std::array<QString, 5> kCaptions{
 
 // Client area in twips, at 15 twips a pixel.
 constexpr int kTwipsPerPixel = 15;
+
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// The digit filter of text that reaches the box other than by a key: pasted, dropped, composed by
+// an input method. Every character but 0..9 is dropped, as the key filter drops it when typed.
+class DigitsOnly : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        QString digits;
+        int before = 0;   // digits left of the cursor
+        for (int i = 0; i < input.size(); ++i) {
+            if (!isAsciiDigit(input[i])) continue;
+            digits += input[i];
+            if (i < pos) ++before;
+        }
+        input = digits;
+        pos = before;
+        return Acceptable;
+    }
+};
 
 QPointer<frmGsCsArr>& slot()
 {
@@ -110,8 +134,11 @@ frmGsCsArr::frmGsCsArr(QWidget* parent) : QDialog(parent)
     bottom->addWidget(Command1);
     outer->addLayout(bottom);
 
-    // The digit filter of the special-number edition.
-    if (tema) Text1->installEventFilter(this);
+    // The digit filter of the special-number edition, for keys and for any other way in.
+    if (tema) {
+        Text1->installEventFilter(this);
+        Text1->setValidator(new DigitsOnly(Text1));
+    }
     connect(Command1, &QPushButton::clicked, this, &frmGsCsArr::Command1_Click);
 }
 
@@ -131,7 +158,15 @@ void frmGsCsArr::Form_Activate()
 void frmGsCsArr::Command1_Click()
 {
     app::Module1& m = app::m1();
-    m.intBaoliu = keepLimitOf(Text1->text());
+    const int16_t limit = keepLimitOf(Text1->text());
+    if (limit < 0 || limit > valueCount) {
+        platform::ui().messageBox(keepLimitOutOfRangeText(Text1->text(), valueCount), windowTitle(),
+                                  platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
+        Text1->setFocus();
+        Text1->selectAll();
+        return;
+    }
+    m.intBaoliu = limit;
     const std::array<QRadioButton*, 5>* arrays[3] = {&Option1, &Option2, &Option3};
     for (size_t k = 0; k < 3; ++k)
         for (QRadioButton* b : *arrays[k])
@@ -153,29 +188,23 @@ bool frmGsCsArr::eventFilter(QObject* watched, QEvent* event)
     if (watched == Text1 && event->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(event);
         // A key that types a character other than a digit is dropped, Backspace and Enter
-        // included; keys that type nothing (Delete, the arrows) still work.
-        const bool types = !k->text().isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Return ||
-                           k->key() == Qt::Key_Enter;
-        const bool digit = k->text().size() == 1 && k->text()[0] >= u'0' && k->text()[0] <= u'9';
+        // included; keys that type nothing (Delete, the arrows) still work, and so do the edit
+        // shortcuts, whose text reaches the box through the validator's digit filter.
+        const bool shortcut = k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Copy) ||
+                              k->matches(QKeySequence::Cut) || k->matches(QKeySequence::SelectAll) ||
+                              k->matches(QKeySequence::Undo) || k->matches(QKeySequence::Redo);
+        const bool types = !shortcut && (!k->text().isEmpty() || k->key() == Qt::Key_Backspace ||
+                                         k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter);
+        const bool digit = k->text().size() == 1 && isAsciiDigit(k->text()[0]);
         if (types && !digit) return true;
-    }
-    if (watched == Text1 && event->type() == QEvent::InputMethod) {
-        // Text composed by an input method: its digits only, as if typed one by one.
-        const auto* im = static_cast<QInputMethodEvent*>(event);
-        QString digits;
-        for (QChar c : im->commitString())
-            if (c >= u'0' && c <= u'9') digits += c;
-        if (digits != im->commitString()) {
-            if (!digits.isEmpty()) Text1->insert(digits);
-            return true;
-        }
     }
     return QDialog::eventFilter(watched, event);
 }
 
-bool showSortDialog()
+bool showSortDialog(int valueCount)
 {
     frmGsCsArr* f = frmGsCsArr::instance();
+    f->valueCount = valueCount;
     const bool ok = f->exec() == QDialog::Accepted;
     // Closed with the close box: the window is unloaded, and the next show makes it afresh.
     if (!ok) delete slot().data();

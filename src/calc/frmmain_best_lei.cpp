@@ -9,38 +9,21 @@
 #include "app/frmmain.h"
 #include "app/module1.h"
 #include "calc/best_lei.h"
-#include "calc/draw_in_question.h"
 #include "calc/frmgscsarr.h"
+#include "calc/run_opening.h"
 #include "calc/sort_clause.h"
 #include "calc/yansuan_tmp.h"
 #include "grids/formula_results.h"
 #include "platform/flexgrid.h"
-#include "platform/ui.h"
 #include "results/result_windows.h"
-#include "verify/history_cache.h"
 
 namespace app {
 
 namespace {
 
-const QString kTitle = QStringLiteral("计算公式");
-
-void tell(const QString& text)
-{
-    platform::ui().messageBox(text, kTitle, platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
-}
-
-const verify::History* readHistory(platform::Database& db)
-{
-    QString error;
-    const verify::History* history = db.isOpen() ? verify::cachedHistory(db.handle(), &error) : nullptr;
-    if (!history) tell(QStringLiteral("历史号码无法读取，没有计算。\n\n%1").arg(error));
-    return history;
-}
-
-// One run of either case. Ends with a message and no result when the history or the ranked list
-// cannot be read or the issue to verify is not stored; ends silently when the sort dialog is
-// closed without OK.
+// One run of either case. Ends with a message and nothing changed when the opening checks fail,
+// with a message and no result when the ranked list cannot be read; ends silently when the sort
+// dialog is closed without OK.
 void runBestLei(frmMain& w, int calcCase)
 {
     Module1& m = m1();
@@ -48,33 +31,29 @@ void runBestLei(frmMain& w, int calcCase)
     const bool past = calc::isPastCase(calcCase);
     platform::Database& db = dbFormula();
 
-    const verify::History* history = readHistory(db);
-    if (!history) return;
-    if (calc::drawInQuestion(*history, calcCase, w.Text1->text(), w.Text3->text()).status ==
-        calc::DrawStatus::BadIssue) {
-        tell(QStringLiteral("历史号码中没有第“%1”期，无法验证。").arg(w.Text3->text()));
-        return;
-    }
+    if (!calc::openCalculation(db, calcCase, w.Text1->text(), w.Text3->text())) return;
 
     // The formula grid lists the category in idx order.
     w.Option3->setChecked(w.bolXsLei);
     w.AddGongshiZhonglei();
     w.AddGongshiCsZhonglei();
 
-    if (!calc::showSortDialog()) return;
+    if (!calc::showSortDialog(calc::isCategory(m.intZhonglei) ? calc::zhiShu(m.intZhonglei) : calc::kNumberCount))
+        return;
 
     // A past issue may be ranked by the figures as they stood before it.
     const bool tmp = past && m.bolDqjsSetup;
     if (tmp && !calc::YansuanTmp(true, w.Text3->text())) return;
 
-    // The history again: the figures' run may have loaded it afresh.
-    history = readHistory(db);
-    if (!history) return;
-    const calc::DrawInQuestion d = calc::drawInQuestion(*history, calcCase, w.Text1->text(), w.Text3->text());
+    // The opening again: the figures' run may have loaded the history afresh.
+    const auto open = calc::openCalculation(db, calcCase, w.Text1->text(), w.Text3->text());
+    if (!open) return;
+    const verify::History* history = open->history;
+    const calc::DrawInQuestion& d = open->draw;
     QString error;
     const auto ranked = calc::bestFormulaOrder(db.handle(), m.intZhonglei, tmp, &error);
     if (!ranked) {
-        tell(QStringLiteral("公式无法读取，没有计算。\n\n%1").arg(error));
+        calc::tellCalc(calc::libraryUnreadableText(error));
         return;
     }
 
@@ -84,8 +63,7 @@ void runBestLei(frmMain& w, int calcCase)
     m.intJsZhonglei = m.intZhonglei;
 
     const calc::ReadingContext ctx = calc::ReadingContext::of(m, d.zodiacYear);
-    const calc::BestLeiRun r = calc::bestLei(*ranked, m.bolGsXz(), m.intZhonglei, m.intBaoliu, ctx, history,
-                                             d.status == calc::DrawStatus::Ok ? d.row : -1);
+    const calc::BestLeiRun r = calc::bestLei(*ranked, m.bolGsXz(), m.intZhonglei, m.intBaoliu, ctx, history, d.row);
     r.tally.storeInto(m);
     if (r.xuhao > 0) w.strGsJs = r.lastExpression;
     if (r.ticked > 0 && (m.intZhonglei == calc::maShengxiao || m.intZhonglei == calc::maChushou))

@@ -1,5 +1,7 @@
-// The calculations that the calculate button Command23 runs, one per case of the calculation
-// panel, and the past position-value list (Command12).
+// The main window's wiring of the past position-value list: Command12 starts the run, with
+// ProgressBar1 over the button while it works, and shows the list window when a list was made.
+// (The calculate button Command23 is wired with the calculation panel; its eight calculations are
+// in frmmain_best_all.cpp, frmmain_best_lei.cpp, frmmain_ticked_all.cpp and frmmain_ticked_lei.cpp.)
 #include "app/frmmain.h"
 
 #include <QProgressBar>
@@ -26,6 +28,5 @@ void frmMain::wireCalc()
         if (poslist::runPositionList(dbFormula(), bolXsLei, hooks)) poslist::frmLslb::showList();
     });
 }
-
 
 }  // namespace app

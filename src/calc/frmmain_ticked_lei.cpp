@@ -3,31 +3,24 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "app/databases.h"
 #include "app/frmmain.h"
 #include "app/module1.h"
-#include "calc/draw_in_question.h"
+#include "calc/run_opening.h"
 #include "calc/ticked_lei.h"
 #include "grids/formula_grid.h"
 #include "platform/flexgrid.h"
-#include "platform/ui.h"
 #include "results/result_windows.h"
 #include "verify/gongshi_table.h"
-#include "verify/history_cache.h"
 
 namespace app {
 
 namespace {
 
-const QString kTitle = QStringLiteral("计算公式");
-
-void tell(const QString& text)
-{
-    platform::ui().messageBox(text, kTitle, platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
-}
-
-// One run of either case. Returns when the data cannot be read or the issue to verify is not
-// stored, with a message and nothing changed.
+// One run of either case. Ends with a message and nothing changed when the opening checks fail
+// or the formulas cannot be read.
 void runTickedLei(frmMain& w, int calcCase)
 {
     Module1& m = m1();
@@ -35,21 +28,15 @@ void runTickedLei(frmMain& w, int calcCase)
     const bool past = calc::isPastCase(calcCase);
 
     platform::Database& db = dbFormula();
+    const auto open = calc::openCalculation(db, calcCase, w.Text1->text(), w.Text3->text());
+    if (!open) return;
+    const verify::History* history = open->history;
+    const calc::DrawInQuestion& d = open->draw;
     QString error;
-    const verify::History* history = db.isOpen() ? verify::cachedHistory(db.handle(), &error) : nullptr;
-    if (!history) {
-        tell(QStringLiteral("历史号码无法读取，没有计算。\n\n%1").arg(error));
-        return;
-    }
-    const calc::DrawInQuestion d = calc::drawInQuestion(*history, calcCase, w.Text1->text(), w.Text3->text());
-    if (d.status == calc::DrawStatus::BadIssue) {
-        tell(QStringLiteral("历史号码中没有第“%1”期，无法验证。").arg(w.Text3->text()));
-        return;
-    }
     const std::vector<int> category{m.intZhonglei};
     const auto formulas = verify::loadFormulas(db.handle(), &category, &error);
     if (!formulas) {
-        tell(QStringLiteral("公式无法读取，没有计算。\n\n%1").arg(error));
+        calc::tellCalc(calc::libraryUnreadableText(error));
         return;
     }
 
@@ -61,8 +48,7 @@ void runTickedLei(frmMain& w, int calcCase)
     m.intJsZhonglei = m.intZhonglei;
     if (!past) m.intXxlbRows = 0;
     const calc::ReadingContext ctx = calc::ReadingContext::of(m, d.zodiacYear);
-    const calc::TickedLeiResult r =
-        calc::tickedLei(*formulas, m.bolGsXz(), history, d.status == calc::DrawStatus::Ok ? d.row : -1, ctx);
+    const calc::TickedLeiResult r = calc::tickedLei(*formulas, m.bolGsXz(), history, d.row, ctx);
     r.tally.storeInto(m);
     if (!past) m.intXxlbRows = static_cast<int16_t>(std::min(r.ticked, 32767));
     if (r.ticked > 0 && (m.intZhonglei == calc::maShengxiao || m.intZhonglei == calc::maChushou))

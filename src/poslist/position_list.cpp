@@ -4,8 +4,10 @@
 #include <cmath>
 #include <optional>
 
+#include "app/history_needed.h"
 #include "app/lookup.h"
 #include "app/module1.h"
+#include "calc/run_opening.h"
 #include "platform/db.h"
 #include "platform/ui.h"
 #include "verify/formula_engine.h"
@@ -14,6 +16,7 @@
 
 namespace poslist {
 
+const QString kRunTitle = QStringLiteral("公式往期位置值结果列表");
 const QString kQuestionTitle = QStringLiteral("查询等待确认");
 const QString kQuestionText = QStringLiteral(
     "往期结果对照需要计算每一期的运算结果还要与开奖结果比较，所以运算比较复杂过程比较长，可能花费数十分钟，继续查询吗？");
@@ -128,6 +131,16 @@ bool writeErrarr(platform::Database& db, const calc::NumberTally& tally)
 
 bool runPositionList(platform::Database& db, bool option3Pressed, const RunHooks& hooks)
 {
+    // The list pairs the ranking made on each draw with the draw after it: without two draws
+    // there is nothing to list, and the run is not offered.
+    QString error = QStringLiteral("数据库没有打开。");
+    const verify::History* history = db.isOpen() ? verify::cachedHistory(db.handle(), &error) : nullptr;
+    if (!history) {
+        calc::tellCalc(calc::historyUnreadableText(error), kRunTitle);
+        return false;
+    }
+    if (app::refuseWithoutHistory(history->rowCount(), kDrawsNeeded, kRunTitle)) return false;
+
     platform::BusyCursor busy;
     if (platform::ui().messageBox(kQuestionText, kQuestionTitle, platform::MsgButtons::OkCancel,
                                   platform::MsgIcon::None) != platform::MsgResult::Ok)
@@ -135,7 +148,7 @@ bool runPositionList(platform::Database& db, bool option3Pressed, const RunHooks
 
     app::Module1& m = app::m1();
     ReplayInput in;
-    in.history = verify::cachedHistory(db.handle());
+    in.history = history;
     if (auto formulas = grids::loadFormulas(db, grids::currentView(option3Pressed))) in.formulas = std::move(*formulas);
     in.ticks = m.bolGsXz();
     in.settings = calc::NumberSetSettings::fromModule1();

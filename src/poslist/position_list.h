@@ -81,7 +81,9 @@ ReplayResult replay(const ReplayInput& in);
 // Writes the six tallies into table Errarr, rows num 1..49, in one transaction.
 bool writeErrarr(platform::Database& db, const calc::NumberTally& tally);
 
-// Command12 without its window: the question box (Cancel: false, nothing changes), the formula set
+// Command12 without its window. A history that cannot be read, or holds fewer than kDrawsNeeded
+// draws, is told and nothing changes (false). Then the question box (Cancel: false, nothing
+// changes), the formula set
 // of the main window's view, the replay over the database's history, the stored list, the six
 // tallies in Module1 and table Errarr. The hooks drive the progress bar.
 struct RunHooks {
@@ -91,7 +93,11 @@ struct RunHooks {
 };
 bool runPositionList(platform::Database& db, bool option3Pressed, const RunHooks& hooks = {});
 
-// The question box of the run.
+// Draws the run needs: a ranking made on one draw and the draw after it.
+inline constexpr int kDrawsNeeded = 2;
+
+// The title of the run's refusals (the caption of Command12) and its question box.
+extern const QString kRunTitle;
 extern const QString kQuestionTitle;
 extern const QString kQuestionText;
 

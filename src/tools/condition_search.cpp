@@ -31,11 +31,12 @@ std::vector<ConditionParam> buildCandidates(bool bolYear, bool bolDqkj)
 }
 
 // The category word the program writes into a formula text's header ("[L" + word + "类]") and
-// tail ("=下期杀" + word): the category button's caption, or where the parser does not read that
-// caption back to the category (平位's 号码), the edition's own word for it.
+// tail ("=下期杀" + word): the caption of the window's category button, which the user chose,
+// wherever the formula-text parser reads it back to that category in both places; otherwise
+// (平位's 号码) the word the main window gives the category, which the parser reads.
 QString categoryWordFor(app::Banben banben, int maType)
 {
-    const QStringList words = {formulas::categoryCaption(banben, maType), QStringLiteral("平位码")};
+    const QStringList words = {conditionCategoryCaption(banben, maType), formulas::categoryCaption(banben, maType)};
     for (const QString& w : words) {
         const QString header = (w + QStringLiteral("类")).left(3);
         if (formulas::ZhongleiCibiao(banben, formulas::CategoryWords::Header, header) == maType &&
@@ -46,6 +47,17 @@ QString categoryWordFor(app::Banben banben, int maType)
 }
 
 }  // namespace
+
+QString conditionCategoryCaption(app::Banben banben, int maType)
+{
+    static const char16_t* const captions[16] = {
+        u"特码", u"生肖", u"数头", u"数尾", u"数合", u"码单双", u"合单双", u"畜兽",
+        u"半波", u"段数", u"大小", u"波色", u"五行", u"肖位", u"大小双", u"半头",
+    };
+    if (maType == 0) return app::edition(banben).gscsssOption1Caption0;
+    if (maType < 0 || maType > 15) return {};
+    return QString::fromUtf16(captions[maType]);
+}
 
 QString attributeName(int ball, char letter)
 {

@@ -38,6 +38,10 @@ struct ConditionParam {
     int cls = DrawnOrder;
 };
 
+// Caption of the window's category button maType (0..15) in the edition: 特码 (平特码, 号码, 平码
+// in the other editions), 生肖, 数头 ... 半头 alike in every edition.
+QString conditionCategoryCaption(app::Banben banben, int maType);
+
 // Name of attribute letter x of ball 1..7: "平" + ball + word for the regular balls, "特" + word
 // for the special number (平3肖, 平1半头, 特码, 特合尾).
 QString attributeName(int ball, char letter);
@@ -99,8 +103,9 @@ struct CombineInput {
 };
 
 // The combined formula: expression, Chinese text, category and kill/keep flag. The text's
-// category word is the parser's word for the category in the edition, so that the text reads
-// back through the formula-text parser to the same formula.
+// category word is the chosen button's caption where the formula-text parser reads that caption
+// as the category, else the parser's word for it (平位's 号码 is written 平位码), so that the
+// text reads back through the parser to the same formula.
 formulas::NewFormula combineFormula(const CombineInput& in);
 
 }  // namespace tools

@@ -5,7 +5,9 @@
 #include "app/databases.h"
 #include "app/forms.h"
 #include "app/frmmain.h"
+#include "app/history_needed.h"
 #include "app/uifonts.h"
+#include "calc/run_opening.h"
 #include "grids/grid_export.h"
 #include "platform/db.h"
 #include "platform/flexgrid.h"
@@ -17,6 +19,7 @@ namespace tools {
 
 QString strGongshi;
 QString strGongshiCN;
+const QString kStepsTitle = QStringLiteral("公式计算步骤");
 
 namespace {
 
@@ -31,7 +34,7 @@ QPointer<frmGsbz>& slot()
 frmGsbz::frmGsbz(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmGsbz"));
-    setWindowTitle(QStringLiteral("公式计算步骤"));
+    setWindowTitle(kStepsTitle);
     MSFlexGrid1 = new platform::FlexGrid(this);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
     MSFlexGrid1->setFont(app::songti(10.5));
@@ -92,6 +95,14 @@ void mnuCulate_Click(app::frmMain& w)
     platform::Database& db = app::dbFormula();
     std::optional<QSqlQuery> q = db.select(QStringLiteral("SELECT * FROM [Gongshi] WHERE [Idx] = ?"), {int(w.intGsIdxSel)});
     if (!q || !q->next()) return;
+    // The steps are worked on the stored draws: with none there is nothing to show.
+    QString error = QStringLiteral("数据库没有打开。");
+    const verify::History* history = db.isOpen() ? verify::cachedHistory(db.handle(), &error) : nullptr;
+    if (!history) {
+        calc::tellCalc(calc::historyUnreadableText(error), kStepsTitle);
+        return;
+    }
+    if (app::refuseWithoutHistory(history->rowCount(), 1, kStepsTitle)) return;
     strGongshi = platform::field(*q, QStringLiteral("gongshi")).toString();
     strGongshiCN = platform::field(*q, QStringLiteral("gongshiCN")).toString();
     if (frmGsbz* open = frmGsbz::existing()) {

@@ -38,9 +38,12 @@ public:
 
 // The pop-up item mnuCulate "查询该公式历史计算式(&U)": the formula right-clicked last
 // (intGsIdxSel) into strGongshi and strGongshiCN, and the window shown for it (rebuilt when it
-// is already open). Nothing happens when no formula has that number.
+// is already open). Nothing happens when no formula has that number; a history that cannot be
+// read or holds no draw is told, and nothing changes.
 void mnuCulate_Click(app::frmMain& w);
 
 inline const QString kStepsExportFile = QStringLiteral("LSJS.xls");
+// The window's caption, also the title of its messages.
+extern const QString kStepsTitle;
 
 }  // namespace tools

@@ -19,9 +19,11 @@
 #include "app/edition.h"
 #include "app/forms.h"
 #include "app/frmmain.h"
+#include "app/history_needed.h"
 #include "app/module1.h"
 #include "app/uifonts.h"
 #include "formulas/found_formulas.h"
+#include "platform/choice.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
 #include "platform/vb.h"
@@ -33,22 +35,8 @@ namespace {
 
 const QString kTitle = QStringLiteral("参数设置公式搜索");
 
-const char16_t* const kCategoryCaptions[16] = {
-    u"特码", u"生肖", u"数头", u"数尾", u"数合", u"码单双", u"合单双", u"畜兽",
-    u"半波", u"段数", u"大小", u"波色", u"五行", u"肖位", u"大小双", u"半头",
-};
 // The attribute letter of each category, shown as its button's tooltip (畜兽 has none).
 const char* const kCategoryLetters[16] = {"A", "B", "E", "F", "G", "K", "L", "", "P", "H", "M", "C", "D", "I", "N", "Q"};
-
-QString option1Caption0(app::Banben banben)
-{
-    switch (banben) {
-    case app::BanbenPingte: return QStringLiteral("平特码");
-    case app::BanbenPingwei: return QStringLiteral("号码");
-    case app::BanbenPingma: return QStringLiteral("平码");
-    default: return QStringLiteral("特码");
-    }
-}
 
 bool isDigitKey(const QString& text) { return text.size() == 1 && text[0] >= u'0' && text[0] <= u'9'; }
 
@@ -144,8 +132,7 @@ frmGscsSs::frmGscsSs(QWidget* parent) : QDialog(parent)
     auto* kinds = new QGroupBox(QStringLiteral("公式种类选择"), this);
     auto* kindsLayout = new QGridLayout(kinds);
     for (int i = 0; i < 16; ++i) {
-        const QString caption = i == 0 ? option1Caption0(app::m1().intBanben) : QString::fromUtf16(kCategoryCaptions[i]);
-        auto* b = new QRadioButton(caption, kinds);
+        auto* b = new QRadioButton(conditionCategoryCaption(app::m1().intBanben, i), kinds);
         named(b, QStringLiteral("Option1_%1").arg(i));
         if (*kCategoryLetters[i]) b->setToolTip(QString::fromLatin1(kCategoryLetters[i]));
         Option1[size_t(i)] = b;
@@ -247,10 +234,11 @@ frmGscsSs::frmGscsSs(QWidget* parent) : QDialog(parent)
     connect(Command5, &QPushButton::clicked, this, &frmGscsSs::Command5_Click);
     connect(Command6, &QPushButton::clicked, this, &frmGscsSs::Command6_Click);
     connect(Command7, &QPushButton::clicked, this, &frmGscsSs::Command7_Click);
-    for (QRadioButton* b : Option1) connect(b, &QRadioButton::clicked, this, &frmGscsSs::Option1_Click);
+    // Each option button's handler runs once per choice, by mouse, keyboard or assistive technology.
+    for (QRadioButton* b : Option1) platform::onChosen(b, this, [this] { Option1_Click(); });
     for (int i = 0; i < 2; ++i) {
-        connect(Option2[size_t(i)], &QRadioButton::clicked, this, [this, i] { Option2_Click(i); });
-        connect(Option3[size_t(i)], &QRadioButton::clicked, this, &frmGscsSs::Option3_Click);
+        platform::onChosen(Option2[size_t(i)], this, [this, i] { Option2_Click(i); });
+        platform::onChosen(Option3[size_t(i)], this, [this] { Option3_Click(); });
     }
     for (QLineEdit* t : {Text1, Text2, Text3}) t->installEventFilter(this);
     for (int i = 1; i <= 16; ++i) Text5[size_t(i)]->installEventFilter(this);
@@ -369,14 +357,17 @@ void frmGscsSs::Command3_Click()
 
 void frmGscsSs::Command4_Click()
 {
-    Command2->setEnabled(false);
-    Option1_Click();
+    // The matching reads the typed issues' draws: without a readable history holding one, it is
+    // told and nothing changes.
     QString error;
     const verify::History* h = verify::cachedHistory(db_->handle(), &error);
     if (!h) {
         message(QStringLiteral("无法读取历史号码：%1").arg(error), kTitle);
         return;
     }
+    if (app::refuseWithoutHistory(h->rowCount(), 1, kTitle)) return;
+    Command2->setEnabled(false);
+    Option1_Click();
     found = matchParameters(*h, rows, intYuanShu, candidates());
     if (found.missingIssue)
         message(QStringLiteral("历史号码中没有第%1期，无法搜索参数。").arg(*found.missingIssue), kTitle);

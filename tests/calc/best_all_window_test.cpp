@@ -263,16 +263,9 @@ TEST_F(BestAllWindowTest, PastIssueReadsTheDrawBeforeIt)
     x.kill(kBlue, 3);
     expectTallies(x);
     EXPECT_TRUE(rankingShown());
-
-    // The first stored issue: no draw before it, every formula passed over.
-    presetTallies();
-    w.Text3->setText("2020001");
-    runConfirmed([&] { w.CalcVerifyBestAll(); }, 0);
-    EXPECT_TRUE(allZero());
-    EXPECT_TRUE(ui.calls(platform::ScriptedUi::Kind::MessageBox).isEmpty());
 }
 
-TEST_F(BestAllWindowTest, AnIssueThatIsNotStoredIsNamedAndNothingRuns)
+TEST_F(BestAllWindowTest, AnIssueThatIsNotStoredIsNamedAndNothingChanges)
 {
     frmMain& w = startWith(kLibrary);
     for (const QString& text : {QStringLiteral("2020009"), QStringLiteral("20x0003")}) {
@@ -283,7 +276,8 @@ TEST_F(BestAllWindowTest, AnIssueThatIsNotStoredIsNamedAndNothingRuns)
         w.Text3->setText(text);
         runConfirmed([&] { w.CalcVerifyBestAll(); }, 0);
         EXPECT_FALSE(dialogShown);
-        EXPECT_TRUE(allZero());
+        EXPECT_EQ(m1().intETrrcount[1], -7);   // the tallies are not cleared
+        EXPECT_EQ(m1().lngTrrcountPer[49], -7);
         EXPECT_FALSE(rankingShown());
         const auto boxes = ui.calls(platform::ScriptedUi::Kind::MessageBox);
         ASSERT_EQ(boxes.size(), 1);
@@ -376,11 +370,14 @@ TEST_F(BestAllWindowTest, ALibraryOrHistoryThatCannotBeReadIsToldAndShowsNothing
             ui.clear();
             presetTallies();
             runConfirmed([&] { past ? w.CalcVerifyBestAll() : w.CalcNextBestAll(); }, 0);
-            EXPECT_TRUE(allZero());
+            // Without the history the run stops before the sort dialog and changes nothing;
+            // without the library it stops after the dialog, the tallies cleared.
+            const bool noHistory = QString(table) == "Lishi";
+            EXPECT_EQ(dialogShown, !noHistory);
+            if (noHistory) EXPECT_EQ(m1().intETrrcount[1], -7);
+            else EXPECT_TRUE(allZero());
             EXPECT_FALSE(rankingShown());
             EXPECT_EQ(ui.calls(platform::ScriptedUi::Kind::MessageBox).size(), 1);
-            // Without the history a past issue is not asked for its sort keys.
-            EXPECT_EQ(dialogShown, !(past && QString(table) == "Lishi"));
             delete calc::frmGsCsArr::instance();
             window.reset();
             closeDatabases();

@@ -157,14 +157,6 @@ TEST_F(BestLeiTest, PastIssueReadsTheDrawBeforeIt)
     EXPECT_EQ(upTo(m.intLeiErrcount, 11), (Counts{0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 0, 0}));
     EXPECT_EQ(upTo(m.intLeiTrrcount, 11), (Counts{1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 0}));
     EXPECT_EQ(texts(), QStringList({"6", "8", "", "", "7", "9", "", ""}));
-
-    // The first issue: no draw before it, every formula passed over and the whole list read.
-    w.Text3->setText("2020001");
-    EXPECT_TRUE(runWith([&] { w.CalcVerifyBestLei(); }, "7"));
-    EXPECT_EQ(upTo(m.intLeiETrrcount, 49), Counts(50, 0));
-    EXPECT_EQ(w.strGsJs, QStringLiteral("L1A+5"));
-    EXPECT_EQ(texts(), QStringList(8, QString()));
-    EXPECT_TRUE(ui.calls(platform::ScriptedUi::Kind::MessageBox).isEmpty());
 }
 
 TEST_F(BestLeiTest, PastIssueRankedByTheFiguresBeforeIt)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,14 +16,18 @@
 
 #include "app/module1.h"
 #include "calc/frmgscsarr.h"
+#include "calc/run_opening.h"
+#include "platform/ui.h"
 
 using calc::frmGsCsArr;
 
 namespace {
 
-// Shows the dialog modally and runs `user` on it once it is up; returns the show's result and,
-// in `shownText`, the keep limit the box held when it came up.
-bool showAnd(const std::function<void(frmGsCsArr&)>& user, QString* shownText = nullptr)
+// Shows the dialog modally for a run counting against `valueCount` values and runs `user` on it
+// once it is up; returns the show's result and, in `shownText`, the keep limit the box held when
+// it came up.
+bool showAnd(const std::function<void(frmGsCsArr&)>& user, QString* shownText = nullptr,
+             int valueCount = calc::kNumberCount)
 {
     QTimer::singleShot(0, [&] {
         frmGsCsArr* f = frmGsCsArr::instance();
@@ -31,7 +36,7 @@ bool showAnd(const std::function<void(frmGsCsArr&)>& user, QString* shownText = 
         user(*f);
         if (f->isVisible()) f->close();   // a user step that leaves it open: the close box
     });
-    return calc::showSortDialog();
+    return calc::showSortDialog(valueCount);
 }
 
 void ok(frmGsCsArr& f) { f.Command1->click(); }
@@ -183,6 +188,65 @@ TEST_F(SortDialogTest, OtherEditionsTakeAnyText)
         f.Command1->click();
     }));
     EXPECT_EQ(app::m1().intBaoliu, 4);   // 4.5 rounds to the even 4
+}
+
+TEST_F(SortDialogTest, PastedTextPassesTheDigitFilterOfTypedText)
+{
+    const struct {
+        const char* pasted;
+        const char* shown;   // in a box that held "7", the cursor at its end
+    } cases[] = {
+        {"abc", "7"}, {"１２", "7"}, {"1\n2", "712"}, {"-5", "75"}, {" 3a.4 ", "734"}, {"99999999999", "799999999999"},
+    };
+    EXPECT_TRUE(showAnd([&](frmGsCsArr& f) {
+        for (const auto& c : cases) {
+            for (const bool byKey : {false, true}) {
+                SCOPED_TRACE(std::string(c.pasted) + (byKey ? " by Ctrl+V" : " by the menu"));
+                f.Text1->setText(QStringLiteral("7"));
+                QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+                if (byKey) QTest::keySequence(f.Text1, QKeySequence::Paste);
+                else f.Text1->paste();
+                EXPECT_EQ(f.Text1->text(), QString::fromUtf8(c.shown));
+            }
+        }
+        f.Text1->setText(QStringLiteral("2"));
+        f.Command1->click();
+    }));
+}
+
+TEST_F(SortDialogTest, ALimitBeyondTheValuesIsToldAndTheDialogStaysUp)
+{
+    platform::ScriptedUi ui;
+    platform::ScopedUi scoped(ui);
+    const struct {
+        app::Banben banben;
+        int valueCount;
+        const char* text;   // refused
+        const char* next;   // then accepted
+        int stored;
+    } cases[] = {
+        {app::BanbenTema, calc::kNumberCount, "99999999999", "49", 49},
+        {app::BanbenTema, 12, "13", "12", 12},
+        {app::BanbenPingte, 2, "-5", "1", 1},   // no key filter in this edition: the sign reaches OK
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        start(c.banben);
+        ui.clear();
+        EXPECT_TRUE(showAnd([&](frmGsCsArr& f) {
+            f.Text1->setText(QString::fromUtf8(c.text));
+            f.Command1->click();
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(app::m1().intBaoliu, 0);
+            EXPECT_TRUE(app::m1().strPaixu[0].isEmpty());
+            f.Text1->setText(QString::fromUtf8(c.next));
+            f.Command1->click();
+        }, nullptr, c.valueCount));
+        const auto boxes = ui.calls(platform::ScriptedUi::Kind::MessageBox);
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0].text, calc::keepLimitOutOfRangeText(QString::fromUtf8(c.text), c.valueCount));
+        EXPECT_EQ(app::m1().intBaoliu, c.stored);
+    }
 }
 
 TEST(KeepLimit, LeadingNumberRoundedHalfToEvenWithin16Bits)

@@ -170,12 +170,6 @@ TEST_F(TickedAllTest, NextAndPastRunsLeaveTheirTallies)
     EXPECT_EQ(tallies(17), std::vector<int>({2, 1, 1, 58, 9, 49}));
     EXPECT_EQ(tallies(9), std::vector<int>({1, 0, 1, 49, 0, 49}));
     EXPECT_EQ(errarr(), allTallies());
-
-    // The first stored issue has no draw before it: no formula has a value.
-    w.Text3->setText("2020001");
-    w.CalcVerifyTickedAll();
-    EXPECT_EQ(allTallies(), std::vector<std::vector<int>>(49, std::vector<int>(6, 0)));
-    EXPECT_TRUE(ui.calls(platform::ScriptedUi::Kind::MessageBox).isEmpty());
 }
 
 TEST_F(TickedAllTest, AnIssueNotStoredRunsNothing)
@@ -240,7 +234,8 @@ TEST_F(TickedAllTest, PingweiRunsOnThePositionsDatabaseAndTicks)
     EXPECT_EQ(tallies(9), std::vector<int>({2, 2, 0, 58, 58, 0}));   // 数尾 9 and 特码 9
     EXPECT_EQ(tallies(1), std::vector<int>(6, 0));
 
-    m1().intPingWei = 1;   // position 1 has no formulas
+    m1().intPingWei = 1;   // position 1 has a draw and no formulas
+    addDraws(folder.path(app::edition(BanbenPingwei).dbFiles.at(0)), 1);
     w.CalcNextTickedAll();
     EXPECT_EQ(m1().intXxlbRows, 0);
     EXPECT_EQ(tallies(9), std::vector<int>(6, 0));

@@ -109,12 +109,6 @@ TEST_F(TickedLeiTest, PastIssueReadsTheDrawBeforeIt)
     EXPECT_EQ(upTo(m.intLeiETrrcount, 10), (Counts{1, 1, 1, 1, 1, 1, 2, 1, 0, 1, 1}));
     // The grid keeps the next-draw texts of the refresh.
     EXPECT_EQ(column(*w.MSFlexGrid2, 4), QStringList({"7", "9", "", "", ""}));
-
-    w.Text3->setText("2020001");   // the first issue: no draw before it, nothing tallied
-    w.CalcVerifyTickedLei();
-    EXPECT_EQ(upTo(m.intLeiETrrcount, 49), Counts(50, 0));
-    EXPECT_EQ(upTo(m.intLeiTrrcount, 49), Counts(50, 0));
-    EXPECT_TRUE(ui.calls(platform::ScriptedUi::Kind::MessageBox).isEmpty());
 }
 
 TEST_F(TickedLeiTest, PastIssueThatIsNotStoredIsNamedAndNothingChanges)
@@ -132,21 +126,6 @@ TEST_F(TickedLeiTest, PastIssueThatIsNotStoredIsNamedAndNothingChanges)
         EXPECT_EQ(m1().intLeiETrrcount[0], -7);
         EXPECT_EQ(m1().intJsZhonglei, 12);
     }
-}
-
-TEST_F(TickedLeiTest, EmptyHistoryGivesNoReading)
-{
-    const QString db = folder.path(dbFile(BanbenTema));
-    addFormulaRows(db, {{1, 0, true, std::nullopt, "L1A"}, {2, 0, false, std::nullopt, "L1A"}});
-    frmMain& w = start(BanbenTema);
-    m1().bolGsXz()[1] = m1().bolGsXz()[2] = true;
-    m1().intZhonglei = 0;
-    presetResults();
-    w.CalcNextTickedLei();
-    // No "49" at slot 49, no keep raise.
-    EXPECT_EQ(upTo(m1().intLeiETrrcount, 49), Counts(50, 0));
-    EXPECT_EQ(m1().intXxlbRows, 2);
-    EXPECT_EQ(column(*w.MSFlexGrid2, 4), QStringList({"", ""}));
 }
 
 TEST_F(TickedLeiTest, PositionEditionTicksAndReadsThePositionsOwnFormulas)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QProgressBar>
 
+#include "app/history_needed.h"
 #include "grids/grids_fixture.h"
 #include "poslist/frmlslb.h"
 #include "poslist/lslb_fill.h"
@@ -68,4 +69,20 @@ TEST_F(Command12Test, RunsOnTheChosenPositionAndShowsTheList)
     w.Command12->click();
     EXPECT_EQ(poslist::frmLslb::current(), list);
     EXPECT_EQ(list->intLslbLei, 3);
+}
+
+TEST_F(Command12Test, APositionWithFewerThanTwoDrawsIsToldAndOpensNothing)
+{
+    // Position 1 has draws, position 2 only one: the run reads the chosen position's.
+    addDraw(folder.path("formula1.mdb"), 2020001);
+    addDraw(folder.path("formula1.mdb"), 2020002);
+    addDraw(folder.path("formula2.mdb"), 2020001);
+    frmMain& w = start(BanbenPingwei);
+    m1().intPingWei = 2;
+    w.Command12->click();
+    const auto boxes = ui.calls(platform::ScriptedUi::Kind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, historyNeededText(1, 2));
+    EXPECT_FALSE(w.ProgressBar1->isVisible());
+    EXPECT_EQ(poslist::frmLslb::current(), nullptr);
 }

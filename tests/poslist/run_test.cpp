@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/databases.h"
+#include "app/history_needed.h"
 #include "app/lookup.h"
 #include "app/module1.h"
 #include "platform/db.h"
@@ -150,9 +151,22 @@ TEST_F(PositionListRun, TheViewChoosesTheFormulaSet)
     EXPECT_EQ(errOf(3, 1), 0);
 }
 
-TEST_F(PositionListRun, EmptyHistoryStoresNoRows)
+TEST_F(PositionListRun, FewerThanTwoDrawsAreToldAndChangeNothing)
 {
-    ASSERT_TRUE(app::dbFormula().exec("DELETE FROM Lishi"));
-    ASSERT_TRUE(run(false, platform::MsgResult::Ok, 0));
-    EXPECT_EQ(poslist::storedList().rows, 0);
+    ASSERT_TRUE(run(false));
+    const poslist::PositionList before = poslist::storedList();
+    const auto tallies = app::m1().intETrrcount;
+    for (const int keep : {1, 0}) {
+        SCOPED_TRACE(keep);
+        ASSERT_TRUE(app::dbFormula().exec("DELETE FROM Lishi WHERE SQQH > ?", {2014000 + keep}));
+        ui.clear();
+        EXPECT_FALSE(poslist::runPositionList(app::dbFormula(), false));
+        const auto boxes = ui.calls(platform::ScriptedUi::Kind::MessageBox);
+        ASSERT_EQ(boxes.size(), 1);   // no question box after it
+        EXPECT_EQ(boxes[0].text, app::historyNeededText(keep, 2));
+        EXPECT_EQ(boxes[0].title, poslist::kRunTitle);
+        EXPECT_EQ(poslist::storedList().rows, before.rows);
+        EXPECT_EQ(poslist::storedList().paixu, before.paixu);
+        EXPECT_EQ(app::m1().intETrrcount, tallies);
+    }
 }

@@ -230,3 +230,31 @@ TEST(ConditionSearch, NoElementsGivesTheConstantAlone)
     EXPECT_EQ(combineFormula(in).gongshi, "7");
     EXPECT_EQ(combineFormula(in).gongshiCN, "[L数尾类]7");
 }
+
+TEST(ConditionSearch, TheCategoryWordIsTheWindowsCaptionWhereverTheParserReadsIt)
+{
+    const struct {
+        app::Banben banben;
+        int maType;
+        const char* word;
+    } cases[] = {
+        {app::BanbenTema, 0, "特码"},     {app::BanbenTema, 1, "生肖"},   {app::BanbenPingte, 0, "平特码"},
+        {app::BanbenPingte, 1, "生肖"},   {app::BanbenPingma, 0, "平码"}, {app::BanbenPingma, 1, "生肖"},
+        {app::BanbenPingma, 3, "数尾"},   {app::BanbenPingwei, 1, "生肖"},
+        {app::BanbenPingwei, 0, "平位码"},   // the caption 号码 names no category to the parser
+    };
+    for (const auto& c : cases) {
+        const QString word = QString::fromUtf8(c.word);
+        SCOPED_TRACE(c.word);
+        CombineInput in;
+        in.banben = c.banben;
+        in.maType = c.maType;
+        in.offset = 1;
+        EXPECT_EQ(combineFormula(in).gongshiCN, "[L" + word + "类]1");
+        in.withTail = true;
+        const formulas::NewFormula f = combineFormula(in);
+        EXPECT_EQ(f.gongshiCN, "[L类公式]1=下期杀" + word);
+        EXPECT_EQ(f.maType, c.maType);
+        EXPECT_EQ(f.gongshi, "1");
+    }
+}

@@ -2,6 +2,8 @@
 // library buttons, on copies of the shipped databases with a few draws.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,9 +11,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "app/databases.h"
+#include "app/history_needed.h"
 #include "app/lookup.h"
 #include "app/module1.h"
 #include "formulas/gongshi_table.h"
@@ -189,30 +193,25 @@ TEST_F(ConditionWindow, MatchingCombiningAndAppending)
     EXPECT_TRUE(names.contains("特码"));
     EXPECT_EQ(w->List2[1]->currentRow(), w->List2[1]->count() - 1);
     // 顺序 lists names too.
-    w->Option3[1]->setChecked(true);
-    w->Option3_Click();
+    w->Option3[1]->setChecked(true);   // the choice runs its handler
     EXPECT_TRUE(lines(w->List2[1]).contains("特码"));
     w->Option3[0]->setChecked(true);
-    w->Option3_Click();
 
     w->List2[1]->setCurrentRow(int(names.indexOf("特码")));
     w->List2[2]->setCurrentRow(0);
     const QString second = w->List2[2]->item(0)->text();
     w->Option1[3]->setChecked(true);
-    w->Option1_Click();
     w->Command5_Click();
     ASSERT_EQ(w->intZuheShu(), 1);
     EXPECT_EQ(w->List3->item(0)->text(), "[L数尾类]特码+" + second + "+5");
     EXPECT_TRUE(w->combined[0].gongshi.startsWith("L7A+"));
     // Combined under 生 with the tail form: its own flag stays with it.
     w->Option2[1]->setChecked(true);
-    w->Option2_Click(1);
     w->Option6[1]->setChecked(true);
     w->Command5_Click();
     ASSERT_EQ(w->intZuheShu(), 2);
     EXPECT_TRUE(w->List3->item(1)->text().endsWith("=下期生数尾"));
     w->Option2[0]->setChecked(true);
-    w->Option2_Click(0);
 
     w->Command6_Click();
     EXPECT_EQ(w->intZuheShu(), 0);
@@ -274,4 +273,48 @@ TEST_F(ConditionWindow, ReplaceKeepsIdenticalFormulasAndAFailedWriteKeepsTheWait
     EXPECT_EQ(stored[1].idx, 2);
     EXPECT_TRUE(app::m1().bolGsXz()[1]);
     EXPECT_TRUE(app::m1().bolGsXz()[2]);
+}
+
+TEST_F(ConditionWindow, AnAccessibleToggleRunsEachOptionHandlerOnce)
+{
+    confirm("1");
+    type("2014120", {"33"});
+    w->Command4_Click();
+    ASSERT_GT(w->List2[1]->count(), 0);
+    w->show();
+    auto toggle = [](QRadioButton* b) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(b);
+        ASSERT_NE(iface, nullptr);
+        ASSERT_NE(iface->actionInterface(), nullptr);
+        iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_TRUE(b->isChecked());
+    };
+
+    // 顺序: the lists are filled once, with the sorted-order codes.
+    QSignalSpy inserted(w->List2[1]->model(), &QAbstractItemModel::rowsInserted);
+    toggle(w->Option3[1]);
+    EXPECT_EQ(inserted.count(), w->List2[1]->count());
+    EXPECT_EQ(w->shown, tools::shownLists(w->found, tools::SortedOrder));
+
+    toggle(w->Option1[12]);
+    EXPECT_EQ(w->strLeiMing, "五行");
+    toggle(w->Option2[1]);
+    EXPECT_FALSE(w->bolKillSs);
+    EXPECT_EQ(w->strShaSheng, "生");
+}
+
+TEST_F(ConditionWindow, MatchingWithoutDrawsIsRefusedAndChangesNothing)
+{
+    confirm("1");
+    type("2014120", {"33"});
+    ASSERT_TRUE(app::dbFormula().exec("DELETE FROM Lishi"));
+    w->Option1[4]->setChecked(true);
+    w->strLeiMing.clear();
+    w->Command4_Click();
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages()[0].text, app::historyNeededText(0, 1));
+    EXPECT_EQ(messages()[0].title, "参数设置公式搜索");
+    EXPECT_TRUE(w->Command2->isEnabled());
+    EXPECT_TRUE(w->strLeiMing.isEmpty());
+    EXPECT_EQ(w->List2[1]->count(), 0);
 }

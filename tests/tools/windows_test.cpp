@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/history_needed.h"
 #include "grids/grids_fixture.h"
 #include "grids/grid_handlers.h"
 #include "tools/frmgsbz.h"
@@ -202,7 +203,8 @@ TEST_F(ToolsTest, PositionToolsWorkOnTheCurrentPosition)
     EXPECT_EQ(filterWith(0, "50", 1, "70"), "过滤后公式剩余1条");
     for (int p = 1; p <= 6; ++p) EXPECT_EQ(tickedOf(p), p == 3 ? std::vector<int>({2}) : std::vector<int>({1, 2})) << p;
 
-    // The steps window reads the formula of the position's own library.
+    // The steps window reads the formula and the draws of the position's own database.
+    addDraws(folder.path("formula3.mdb"), 1);
     w.intGsIdxSel = 1;
     w.mnuCulate->trigger();
     EXPECT_EQ(tools::strGongshi, "L1A+3");
@@ -270,4 +272,19 @@ TEST_F(ToolsTest, StepsWindowFromThePopUpMenu)
     EXPECT_TRUE(QFileInfo::exists(folder.path("LSJS.xls")));
     ASSERT_FALSE(platform::launchRequests().isEmpty());
     EXPECT_EQ(platform::launchRequests().last().target, QFileInfo(folder.path("LSJS.xls")).absoluteFilePath());
+}
+
+TEST_F(ToolsTest, StepsWindowWithoutDrawsIsToldAndOpensNothing)
+{
+    addFormulaRows(folder.path("formula.mdb"), {{1, 0, true, std::nullopt, "L1A+7"}});
+    frmMain& w = start(BanbenTema);
+    tools::strGongshi = QStringLiteral("L2A");
+    w.intGsIdxSel = 1;
+    w.mnuCulate->trigger();
+    const auto boxes = ui.calls(platform::ScriptedUi::Kind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, historyNeededText(0, 1));
+    EXPECT_EQ(boxes[0].title, tools::kStepsTitle);
+    EXPECT_EQ(tools::frmGsbz::existing(), nullptr);
+    EXPECT_EQ(tools::strGongshi, "L2A");
 }
