@@ -7,7 +7,7 @@
 // edition's database files and Wxset.mdb afresh from the SQL of the data folder in a temporary
 // program folder, imports the history file marksix-1993-2025.txt of the data folder as the
 // program imports it, and builds the lookup tables as start-up does with default settings (the
-// look-back window of 300 draws; in 平位 position 1). Then, for each of the sixteen categories,
+// default look-back window; in 平位 position 1). Then, for each of the sixteen categories,
 // kill and then keep, it runs the free search of the search window as its defaults set it up: the
 // default bounds of the edition and category, the default element count (12 for 特码, 8 for the
 // others), every parameter kind, drawn order, end constant 0. The one setting it changes is the
@@ -16,7 +16,12 @@
 // number of candidates at most, so the same program and data give the same file.
 //
 // The file takes the found lines in category order, kill before keep: starter-<program>.txt in
-// the data folder. A summary per category goes to the standard output.
+// the data folder. A category and sense whose bounds let no candidate through within the budget
+// (4,000,000 candidates) adds no line. A summary per category goes to the standard output.
+//
+// The shipped files were made from the repository's folder, after a build, with
+//   build/bin/make_starter_formulas data
+// (ten formulas per category and sense, all four editions).
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
