@@ -128,7 +128,7 @@ TEST_F(SettingsMenu, ElementBaseRebuildsTheElementTables)
     for (int n = 1; n <= 49; ++n) EXPECT_EQ(m.intHmWx[n], before[n] + 1) << n;
     EXPECT_EQ(m.intHmWx[0], 0);
     EXPECT_EQ(m.strWxHaoma, setsBefore);  // the same numbers per element under the new base
-    EXPECT_EQ(m.intWxHaoma[0][1], 1);
+    EXPECT_EQ(m.intWxHaoma[0][1], 3);   // 金 of the shipped table: 03 04 11 ...
 }
 
 TEST_F(SettingsMenu, RestoreWritesEveryDefaultButThePanelKeys)

@@ -54,7 +54,7 @@ void fillModule1(app::Banben banben, int y)
         m.intSx[k] = int16_t(m.bolSxSetup ? m.intSxIni + k : mod(y - (1972 + k), 12) + m.intSxIni);
         m.strSxHaoma[k] = m.strYushu[mod(y - (1972 + k), 12)];
     }
-    // The shipped starting element table: numbers in pairs take the elements in turn.
+    // A fixed element table for the tests: numbers in pairs take the elements in turn.
     m.intWxYear = 2025;
     for (int n = 1; n <= 49; ++n) m.intHmWx[n] = int16_t(((n - 1) / 2) % 5 + m.intWxIni);
     for (int e = 0; e < 5; ++e) {

@@ -16,7 +16,7 @@ namespace fixture {
 inline const QString kRealHistoryFile = QStringLiteral(TEST_SHARED_DIR "/data/marksix-1993-2025.txt");
 
 // The lookup tables of start-up for the edition (default settings, zodiac year of issue 2025001,
-// the shipped starting element table).
+// a fixed element table for the tests: numbers in pairs take the elements in turn).
 void startupTables(app::Banben banben);
 
 struct RealHistory {
