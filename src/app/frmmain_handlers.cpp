@@ -14,6 +14,7 @@
 #include "app/mainlogic.h"
 #include "app/module1.h"
 #include "calc/dispatch.h"
+#include "platform/choice.h"
 #include "platform/http.h"
 #include "search/frmgsgl.h"
 #include "tools/frmgscsss.h"
@@ -24,10 +25,12 @@ namespace app {
 
 void frmMain::wireOwn()
 {
+    // Each option button runs its handler whenever it becomes the chosen one: by mouse, keyboard,
+    // the accessibility interface or code.
     for (int i = 0; i < 2; ++i) {
-        connect(Option6[i], &QRadioButton::clicked, this, [this, i] { Option6_Click(i); });
-        connect(Option7[i], &QRadioButton::clicked, this, [this, i] { Option7_Click(i); });
-        connect(Option2[i], &QRadioButton::clicked, this, [this, i] { Option2_Click(i); });
+        platform::onChosen(Option6[i], this, [this, i] { Option6_Click(i); });
+        platform::onChosen(Option7[i], this, [this, i] { Option7_Click(i); });
+        platform::onChosen(Option2[i], this, [this, i] { Option2_Click(i); });
     }
     Text3->installEventFilter(this);
     connect(Command23, &QPushButton::clicked, this, &frmMain::Command23_Click);

@@ -38,15 +38,9 @@ void frmMain::Form_Load()
     loadSettings();
     syncMenuMarks();
     // The panel keeps its form defaults unless a stored True chooses the other button, whose
-    // click stores that same value again.
-    if (m.bolJsff) {
-        Option6[1]->setChecked(true);
-        Option6_Click(1);
-    }
-    if (m.bolGsfl) {
-        Option7[0]->setChecked(true);
-        Option7_Click(0);
-    }
+    // handler (run by the choice itself) stores that same value again.
+    if (m.bolJsff) Option6[1]->setChecked(true);
+    if (m.bolGsfl) Option7[0]->setChecked(true);
 
     // 3. New formula lines without a kill/keep word count as kill formulas, as 杀 is selected.
     m.bolKillMode = true;

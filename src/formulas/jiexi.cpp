@@ -83,9 +83,6 @@ ParseResult parseFormulaLine(const QString& line, ParseVariant variant, const Pa
         r.status = verify::isValidFormula(chinese) ? ParseStatus::Accepted : ParseStatus::Rejected;
         return r;
     }
-    // A text longer than any formula the engine compiles is not read any further: the word table
-    // would only make it longer.
-    if (chinese.size() > verify::kMaxFormulaLength) return r;
     r.gongshiCN = chinese;
     if (variant == ParseVariant::OnlineUpdate && chinese == u"</STYLE>") return r;
 
@@ -137,7 +134,15 @@ ParseResult parseFormulaLine(const QString& line, ParseVariant variant, const Pa
                                                            : 8;
     if (working.size() < offset) return r;   // nothing after the header
 
-    r.convertedText = CanshuCibiao(working.mid(offset), r.orderLetter, s.bolYear, s.bolDqkj);
+    // An expression longer than any formula the engine compiles is refused unconverted: the word
+    // table would only make it longer. It is reported like every other refused line, without its
+    // header and tails.
+    const QString expression = working.mid(offset);
+    if (expression.size() > verify::kMaxFormulaLength) {
+        r.rejectedText = expression;
+        return r;
+    }
+    r.convertedText = CanshuCibiao(expression, r.orderLetter, s.bolYear, s.bolDqkj);
     r.gongshi = trimFormulaText(r.convertedText);
     if (r.gongshi.isEmpty()) return r;
     r.rejectedText = r.convertedText;

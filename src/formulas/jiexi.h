@@ -6,8 +6,9 @@
 //   kill/keep tail          XiaqiHouzhui: "=下期" + 杀|生|留 + optional 一 + category word
 //   statistics tail         LianzhunHouzhui: everything from "连准" on, as the export writes it
 // A line is accepted only when its expression is one the formula engine can evaluate
-// (verify::isValidFormula); anything else is refused, never stored. A line longer than the longest
-// expression the engine compiles (verify::kMaxFormulaLength) is refused before any word is read.
+// (verify::isValidFormula); anything else is refused, never stored. An expression longer than the
+// longest one the engine compiles (verify::kMaxFormulaLength) is refused before its words are
+// converted.
 #include <QString>
 
 #include <cstdint>
@@ -69,8 +70,9 @@ struct ParseResult {
     int16_t category = 88;      // 0..15 from the word, or 88 (not in the edition's list)
     int16_t maType = 0;         // the category to store: category, or intZhonglei for 88
     bool setsZhonglei = false;  // typed formula with a known header category: intZhonglei := category
-    QString rejectedText;       // the line for 无法识别公式.txt: the converted text, or the Chinese
-                                // text when the line has no expression to convert
+    QString rejectedText;       // the line for 无法识别公式.txt: the converted text (an over-long
+                                // expression as it stands), or the Chinese text when the line has
+                                // no expression to convert
 };
 
 // Trims blanks (U+0020) and ideographic spaces (U+3000), which the export pads formula lines with,

@@ -23,6 +23,7 @@
 #include "grids/grid_export.h"
 #include "grids/grid_handlers.h"
 #include "grids/grid_layout.h"
+#include "platform/choice.h"
 #include "platform/flexgrid.h"
 #include "platform/ui.h"
 #include "platform/workbook.h"
@@ -103,7 +104,7 @@ void frmMain::wireGrids()
     HScroll1->setPageStep(grids::kPageSize);
 
     for (int k = 0; k < 16; ++k)
-        connect(Option1[static_cast<size_t>(k)], &QRadioButton::clicked, this, [this, k] { grids::Option1_Click(*this, k); });
+        platform::onChosen(Option1[static_cast<size_t>(k)], this, [this, k] { grids::Option1_Click(*this, k); });
     connect(Option3, &QPushButton::clicked, this, [this] { grids::Option3_MouseUp(*this); });
     new OtherButtonRelease(Option3, [this] { grids::Option3_MouseUp(*this); });
     connect(TabStrip1, &QTabBar::currentChanged, this, [this](int index) {

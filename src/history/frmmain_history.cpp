@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStringList>
 
@@ -49,6 +50,42 @@ protected:
 
 private:
     frmMain& w_;
+};
+
+// Typing into a box always starts at its first digit: the box selects its two places whenever it
+// gets the focus (by mouse, keyboard or code), and a click anywhere in it, also in a box that has
+// the focus already, selects them instead of placing the cursor where the mouse is. The next
+// digit then replaces the box's text from its first place.
+class EntryBoxStart : public QObject {
+public:
+    explicit EntryBoxStart(QObject* parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (!box) return QObject::eventFilter(watched, event);
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            // The box places its cursor on getting the focus; the selection is made after that.
+            static_cast<QObject*>(box)->event(event);
+            box->selectAll();
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;
+            box->setFocus(Qt::MouseFocusReason);
+            box->selectAll();
+            return true;
+        case QEvent::MouseMove:
+            // No selection by dragging from a press the box never saw.
+            if (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton) return true;
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
 };
 
 // The typed draw of the seven boxes, stored at the change that completes box 7.
@@ -178,8 +215,10 @@ void frmMain::wireHistory()
     connect(cmdLsdcTxt, &QPushButton::clicked, this, [this] { exportHistoryText(*this); });
 
     auto* keys = new EntryKeyWatcher(*this);
+    auto* start = new EntryBoxStart(this);
     for (int i = 1; i <= 7; ++i) {
         QLineEdit* box = MaskEdBox1[static_cast<size_t>(i)];
+        box->installEventFilter(start);
         box->installEventFilter(keys);
         connect(box, &QLineEdit::textChanged, this, [this, i] { typedEntryChange(*this, i); });
     }

@@ -41,7 +41,16 @@ CommandOutcome runImportCommand(ImportKind kind, const QList<QSqlDatabase>& dbs,
         return CommandOutcome::Refused;
     }
     if (refresh) refresh();
+    busy.release();
+    tellRepeatedIssues(r);
     return CommandOutcome::Imported;
+}
+
+void tellRepeatedIssues(const ImportResult& r)
+{
+    const QString text = repeatedIssuesText(r);
+    if (!text.isEmpty())
+        platform::ui().messageBox(text, kReadTitle, platform::MsgButtons::OkOnly, platform::MsgIcon::Information);
 }
 
 }  // namespace history

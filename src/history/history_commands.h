@@ -45,9 +45,14 @@ enum class CommandOutcome {
 //     filter that the dialog holds, and then sets the filter to "Text(*.txt)|*.txt" for its next
 //     opening; a cancelled dialog ends it, as does a name that does not end in "txt";
 //  3. with the hourglass, imports into every database given; on success runs refresh (still
-//     with the hourglass), else tells the user why nothing changed.
+//     with the hourglass) and then names the lines passed over for repeating an issue, if any;
+//     else tells the user why nothing changed.
 CommandOutcome runImportCommand(ImportKind kind, const QList<QSqlDatabase>& dbs, FileDialogRefs dialog,
                                 const std::function<void()>& refresh);
+
+// After an import that passed over lines repeating an issue of the file, tells the user how many
+// and which issue first (repeatedIssuesText); nothing otherwise.
+void tellRepeatedIssues(const ImportResult& r);
 
 // The databases whose table Lishi every history writer fills: the edition's one, or in the 平位
 // edition the six position databases.

@@ -27,6 +27,7 @@ ImportResult import(const QList<QSqlDatabase>& dbs, const QStringList& lines, bo
         return result;
     }
     result.repeated = read.repeated;
+    result.firstRepeated = read.firstRepeated;
 
     // Only the draws that some database will take are built.
     int32_t below = 0;
@@ -81,6 +82,14 @@ ImportResult importHistoryLines(const QList<QSqlDatabase>& dbs, const QStringLis
                                 LishiWriterKind writer)
 {
     return import(dbs, lines, replace, writer);
+}
+
+QString repeatedIssuesText(const ImportResult& r)
+{
+    if (r.repeated <= 0) return {};
+    return QStringLiteral("历史号码已读入。文件中有 %1 行的期号与前面的行重复（第一个是 %2 期），这些行没有读入。")
+        .arg(r.repeated)
+        .arg(r.firstRepeated);
 }
 
 namespace {

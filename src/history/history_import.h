@@ -16,7 +16,12 @@ struct ImportResult {
     QString error;       // why nothing was imported (a message for the user)
     QList<int> added;    // draws added, per database (one per edition, six in 平位)
     int repeated = 0;    // lines passed over because the file gave their issue before
+    int32_t firstRepeated = 0;   // the issue of the first of them
 };
+
+// What the closing message of an import says of the lines passed over for repeating an issue of
+// the file: how many, and the first issue repeated. Empty when there were none.
+QString repeatedIssuesText(const ImportResult& r);
 
 // Replaces the history of every database given by the draws of the lines.
 ImportResult importWholeHistory(const QList<QSqlDatabase>& dbs, const QStringList& lines);

@@ -52,6 +52,8 @@ OnlineHistoryOutcome onlineHistoryUpdate(const QList<QSqlDatabase>& dbs, bool re
         return OnlineHistoryOutcome::Refused;
     }
     if (refresh) refresh();
+    busy.release();
+    tellRepeatedIssues(r);
     return OnlineHistoryOutcome::Updated;
 }
 

@@ -39,7 +39,8 @@ enum class OnlineHistoryOutcome {
 // (XiazaiWenjian, more than 6400 bytes), then with the hourglass stores its draws into every
 // database given: the draws newer than each database's newest one, or in the 平位 edition
 // (replace) the whole file in place of every position's history. Every non-blank line must be a
-// draw, else nothing is stored. refresh runs after the store, also when no draw was new.
+// draw, else nothing is stored. refresh runs after the store, also when no draw was new; then
+// the lines passed over for repeating an issue of the file, if any, are named.
 OnlineHistoryOutcome onlineHistoryUpdate(const QList<QSqlDatabase>& dbs, bool replace,
                                          const std::function<void()>& refresh);
 

@@ -120,7 +120,7 @@ HistoryDraws checkHistoryLines(const QStringList& lines, int32_t lngQihao, const
             return out;
         }
         if (seen.contains(out.lngQihao)) {
-            ++out.repeated;
+            if (out.repeated++ == 0) out.firstRepeated = out.lngQihao;
             continue;
         }
         seen.insert(out.lngQihao);

@@ -45,6 +45,7 @@ struct HistoryDraws {
     QString error;             // why the file was refused (a message for the user)
     QList<HistoryDraw> draws;  // in the order of the file, each issue once
     int repeated = 0;          // lines whose issue an earlier line of the file already gave
+    int32_t firstRepeated = 0; // the issue of the first such line (0 when there is none)
     // The line rule's carried state after the last line, for the caller to keep on success.
     int32_t lngQihao = 0;
     std::array<int16_t, 8> intLuoHaoma{};
@@ -52,8 +53,9 @@ struct HistoryDraws {
 
 // Applies the line rule to every line, starting from the carried state given, and keeps a line
 // as a draw only when it begins with a seven-digit issue and gives exactly seven numbers from 1
-// to 49, none repeated, with no digit left over ("100" is no number 10). A blank line is passed over. Any other line refuses the whole file, with
-// a message that names the line. A later line repeating an issue of the file is passed over.
+// to 49, none repeated, with no digit left over ("100" is no number 10). A blank line is passed
+// over. Any other line refuses the whole file, with a message that names the line. A later line
+// repeating an issue of the file is passed over, and counted.
 // A file without a single draw is refused too.
 HistoryDraws checkHistoryLines(const QStringList& lines, int32_t lngQihao, const std::array<int16_t, 8>& intLuoHaoma);
 

@@ -26,7 +26,12 @@ HttpResult httpGet(const QUrl& url, int timeoutMs, qint64 maxBytes)
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
+    // The body as it is sent, never unpacked on the way: the bytes counted against the limit
+    // are the bytes taken from the network, and a small answer cannot swell in memory.
+    request.setRawHeader("Accept-Encoding", "identity");
     QNetworkReply* reply = manager.get(request);
+    // The network layer fetches no more than one buffer ahead of what has been read here.
+    reply->setReadBufferSize(kHttpReadBufferBytes);
 
     bool timedOut = false;
     qint64 tooLong = -1;   // the length that passed maxBytes
@@ -38,19 +43,25 @@ HttpResult httpGet(const QUrl& url, int timeoutMs, qint64 maxBytes)
         timedOut = true;
         reply->abort();
     });
-    // Refuse an answer whose announced length or received bytes pass the limit, before it is
-    // held whole.
-    auto checkLength = [&](qint64 length) {
-        if (length > maxBytes && tooLong < 0) {
-            tooLong = length;
-            reply->abort();
-        }
+    // Refuse an answer whose announced length or bytes read pass the limit, before it is held
+    // whole. The body is read as it comes, one limit plus one byte at most.
+    auto refuse = [&](qint64 length) {
+        if (tooLong >= 0) return;
+        tooLong = length;
+        reply->abort();
+    };
+    auto readBody = [&] {
+        if (tooLong >= 0 || !reply->isReadable()) return;
+        const QByteArray part = reply->read(maxBytes + 1 - result.body.size());
+        result.received += part.size();
+        result.body += part;
+        if (result.body.size() > maxBytes) refuse(result.body.size());
     };
     QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
-        checkLength(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (announced > maxBytes) refuse(announced);
     });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop,
-                     [&](qint64 received, qint64) { checkLength(received); });
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, readBody);
     if (!reply->isFinished()) {
         timer.start(timeoutMs);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
@@ -58,10 +69,7 @@ HttpResult httpGet(const QUrl& url, int timeoutMs, qint64 maxBytes)
     }
 
     result.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (tooLong < 0) {
-        result.body = reply->read(maxBytes + 1);
-        if (result.body.size() > maxBytes) tooLong = result.body.size();
-    }
+    readBody();   // what came with the end of the answer
     if (tooLong >= 0) {
         result.body.clear();
         result.error = QStringLiteral("answer of more than %1 bytes (%2 bytes or more)").arg(maxBytes).arg(tooLong);
@@ -99,6 +107,7 @@ DownloadResult downloadToFile(const QUrl& url, const QString& targetPath, qint64
     DownloadResult result;
     const HttpResult answer = httpGet(url, timeoutMs, maxBytes);
     result.bytes = answer.body.size();
+    result.received = answer.received;
     result.httpStatus = answer.httpStatus;
     if (!answer.ok) {
         result.error = answer.error;

@@ -1,5 +1,7 @@
 // The settings menu: each item stores its one key and recomputes what depends on it; the
 // restore of the defaults; the calculation panel's remembered choices and the kill/keep switch.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -250,4 +252,37 @@ TEST_F(MainWindowTest, CalculateButtonSetsTheViewFromTheCategoryScope)
     w.Command23->click();
     EXPECT_FALSE(w.bolXsLei);
     EXPECT_FALSE(w.Option3->isChecked());
+}
+
+// A choice made through the accessibility interface (a screen reader's toggle, which checks the
+// button without a click) runs the button's handler as a click does: the category, the kill/keep
+// switch and the remembered panel choices follow it, and so does the calculation.
+TEST_F(MainWindowTest, AnAccessibleToggleRunsTheOptionButtonsHandler)
+{
+    frmMain& w = start(BanbenTema);
+    w.show();
+    int calculatedFor = -1;
+    calc::CalculationTable seen;
+    seen.fill([&calculatedFor](frmMain&) { calculatedFor = m1().intZhonglei; });
+    calc::ScopedCalculations scoped(seen);
+    auto toggle = [](QRadioButton* b) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(b);
+        ASSERT_TRUE(iface && iface->actionInterface());
+        iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_TRUE(b->isChecked()) << b->objectName().toStdString();
+    };
+
+    toggle(w.Option1[1]);   // 生肖
+    EXPECT_EQ(m1().intZhonglei, 1);
+    EXPECT_TRUE(m1().bolZhongleiXz[1]);
+    w.Command23->click();
+    EXPECT_EQ(calculatedFor, 1);
+
+    toggle(w.Option2[1]);   // 生
+    EXPECT_FALSE(m1().bolKillMode);
+    toggle(w.Option6[1]);   // 计算选中公式
+    toggle(w.Option7[0]);   // 计算所有类公式
+    EXPECT_EQ(storedSettings(BanbenTema), (Stored{{"JSFF", "True"}, {"GSFL", "True"}}));
+    toggle(w.Option2[0]);
+    EXPECT_TRUE(m1().bolKillMode);
 }

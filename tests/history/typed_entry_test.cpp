@@ -56,6 +56,40 @@ TEST_F(TypedEntry, SecondDigitMovesTheFocusAndTheFourteenthStores)
     EXPECT_EQ(w.Text1->text(), "2025006");
 }
 
+// A click anywhere in the first box, in its right half too and whether or not the box has the
+// focus already, starts the typing at its first digit: fourteen digits fill the seven boxes in
+// order and store the draw.
+TEST_F(TypedEntry, AClickAnywhereInTheFirstBoxStartsAtItsFirstDigit)
+{
+    app::frmMain& w = startWith(app::BanbenTema, drawLines(2025001, 2));
+    QLineEdit* first = w.MaskEdBox1[1];
+    struct Case {
+        double at;        // the click's x as a share of the box's width
+        bool fromOther;   // the focus was in the issue box before the click
+    };
+    const Case cases[] = {{0.05, false}, {0.5, false}, {0.75, false}, {0.95, false}, {0.75, true}, {0.95, true}};
+    int issue = 2025003;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at);
+        if (c.fromOther) w.Text1->setFocus();
+        // A digit typed before the click is started over by it.
+        if (!c.fromOther) type("9");
+        const QPoint point(static_cast<int>(first->width() * c.at), first->height() / 2);
+        QTest::mouseClick(first, Qt::LeftButton, {}, point);
+        ASSERT_TRUE(first->hasFocus());
+        type("07110121423304");
+        EXPECT_TRUE(messages().isEmpty()) << messages().value(0).text.toStdString();
+        ASSERT_EQ(storedIssues().size(), issue - 2025000) << "nothing stored";
+        auto q = app::dbFormula().select(
+            QString("SELECT L1A, L2A, L3A, L4A, L5A, L6A, L7A FROM Lishi WHERE SQQH = %1").arg(issue));
+        ASSERT_TRUE(q && q->next());
+        QList<int> numbers;
+        for (int i = 0; i < 7; ++i) numbers << q->value(i).toInt();
+        EXPECT_EQ(numbers, (QList<int>{7, 11, 1, 21, 42, 33, 4}));
+        ++issue;
+    }
+}
+
 // While the lock is set (after a store, before any key), a change that completes box 7 without a
 // key press stores nothing and moves no focus; the next key releases it.
 TEST_F(TypedEntry, TheLockHoldsUntilAKeyIsPressed)
@@ -70,10 +104,13 @@ TEST_F(TypedEntry, TheLockHoldsUntilAKeyIsPressed)
     EXPECT_EQ(storedIssues(), range(2025001, 3));
     EXPECT_TRUE(w.MaskEdBox1[1]->hasFocus());
 
-    // A key in box 7 releases the lock: the box is full, so the key changes nothing but the
-    // change it raises completes box 7 and the draw is stored.
+    // A key in box 7 releases the lock and, the box selecting its text on getting the focus,
+    // starts the box again; its second digit completes it and the draw is stored.
     w.MaskEdBox1[7]->setFocus();
     type("3");
+    EXPECT_EQ(shown(w, 7), "3_");
+    EXPECT_EQ(storedIssues(), range(2025001, 3));
+    type("4");
     EXPECT_EQ(storedIssues(), range(2025001, 4));
     EXPECT_TRUE(w.bolLuruSuo);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -227,4 +228,130 @@ TEST(DownloadToFile, RefusesAnAnswerAboveTheSizeLimit)
     const DownloadResult r = downloadToFile(server.url("/atlimit"), target, -1, 5000, limit);
     EXPECT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_EQ(readAll(target), QByteArray(limit, 'c'));
+}
+
+namespace {
+
+// A server on 127.0.0.1 that answers every request with 1 GB of body, made block by block as the
+// network takes it (never more than one block held), in one of four forms. It stops by itself
+// when the client goes, when the gigabyte is out or after 20 seconds, and counts the bytes it
+// handed to the network.
+class FloodServer {
+public:
+    enum Form {
+        NoLength,      // no Content-Length: the body ends when the connection does
+        FalseLength,   // announces 1000 bytes, then sends a chunked body
+        Chunked,       // chunked, no length
+        Compressed,    // gzip of zeros (a thousand times the size unpacked), no length
+    };
+    static constexpr qint64 kTotal = qint64(1) << 30;
+    static constexpr int kBlock = 64 * 1024;
+    static constexpr int kDeadlineMs = 20000;
+
+    explicit FloodServer(Form form) : form_(form)
+    {
+        server_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+                socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, kBlock);
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                QObject::connect(socket, &QTcpSocket::bytesWritten, [this](qint64 n) { sent_ += n; });
+                QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket] { pump(socket); });
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    request_ += socket->readAll();
+                    if (started_ || !request_.contains("\r\n\r\n")) return;
+                    started_ = true;
+                    clock_.start();
+                    socket->write(head());
+                    pump(socket);
+                });
+            }
+        });
+    }
+
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/lhls/lhls.txt").arg(server_.serverPort())); }
+    qint64 sent() const { return sent_; }   // bytes taken by the network, headers included
+
+private:
+    QByteArray head() const
+    {
+        QByteArray h = "HTTP/1.1 200 OK\r\nConnection: close\r\n";
+        if (form_ == FalseLength) h += "Content-Length: 1000\r\n";
+        if (form_ == FalseLength || form_ == Chunked) h += "Transfer-Encoding: chunked\r\n";
+        if (form_ == Compressed) h += "Content-Encoding: gzip\r\n";
+        h += "\r\n";
+        if (form_ == Compressed) h += QByteArray::fromHex("1f8b0800000000000003");   // gzip header
+        return h;
+    }
+    // One block of the body as sent.
+    QByteArray block() const
+    {
+        static const QByteArray bytes(kBlock, 'x');
+        if (form_ == Compressed) {
+            // A raw deflate stream of 1 MB of zeros, ended by a full flush: it may follow itself.
+            static const QByteArray megabyte = QByteArray::fromHex("ecc13101000000c2a0f54f6d085fa0") +
+                                               QByteArray(1016, '\0') + QByteArray::fromHex("3e030000ffff");
+            return megabyte;
+        }
+        if (form_ == NoLength) return bytes;
+        return QByteArray::number(kBlock, 16) + "\r\n" + bytes + "\r\n";
+    }
+    void pump(QTcpSocket* socket)
+    {
+        if (!started_ || socket->state() != QAbstractSocket::ConnectedState) return;
+        while (socket->bytesToWrite() < kBlock) {
+            if (body_ >= kTotal || clock_.elapsed() > kDeadlineMs) {
+                socket->disconnectFromHost();
+                return;
+            }
+            const QByteArray b = block();
+            socket->write(b);
+            body_ += b.size();
+        }
+    }
+
+    Form form_;
+    QTcpServer server_;
+    QByteArray request_;
+    bool started_ = false;
+    QElapsedTimer clock_;
+    qint64 body_ = 0;
+    qint64 sent_ = 0;
+};
+
+}  // namespace
+
+// An answer far above the limit is cut once the bytes read pass it, whatever its form: at most
+// the limit and one read buffer are ever taken from the network layer, which itself reads no
+// further ahead than that buffer (the network's own socket buffers aside), and nothing is written.
+TEST(DownloadToFile, AFloodIsCutAtTheLimitWhateverItsForm)
+{
+    const qint64 limit = 4 * 1024 * 1024;
+    // What the two ends' socket buffers on the loopback may hold beyond what the client has
+    // read; far below the tens of megabytes an unbounded reader takes in before it stops.
+    const qint64 socketBuffers = 8 * 1024 * 1024;
+    struct Case {
+        const char* form;
+        FloodServer::Form f;
+    };
+    const Case cases[] = {{"no length", FloodServer::NoLength},
+                          {"false length", FloodServer::FalseLength},
+                          {"chunked", FloodServer::Chunked},
+                          {"compressed", FloodServer::Compressed}};
+    QTemporaryDir dir;
+    const QString target = dir.filePath("lhls.txt");
+    const QByteArray old("2014001 old draws\r\n");
+    writeFile(target, old);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        FloodServer server(c.f);
+        const DownloadResult r = downloadToFile(server.url(), target, 6400, 20000, limit);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.error.contains(QString::number(limit))) << r.error.toStdString();
+        EXPECT_GT(r.received, limit);
+        EXPECT_LE(r.received, limit + kHttpReadBufferBytes);
+        EXPECT_LE(server.sent(), limit + kHttpReadBufferBytes + socketBuffers);
+        EXPECT_EQ(readAll(target), old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"lhls.txt"});
+    }
 }
