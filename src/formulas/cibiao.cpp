@@ -231,7 +231,7 @@ struct Words {
 };
 
 // Words of every edition, then the words that each edition adds (index by app::Banben).
-// Besides the words of the original lists, each list holds the category captions that the program
+// Besides the category words of formula texts, each list holds the category captions that the program
 // itself writes into headers ("[L" + caption + "类]") and tails ("=下期杀" + caption), so that
 // every formula text it writes reads back to its category: 码单双 (category 5) in all editions,
 // 平特码 in the 平特 headers, 平位码 and 平位肖 in both lists of the 平位 edition.
