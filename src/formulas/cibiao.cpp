@@ -39,15 +39,6 @@ QString AsReplace(QString& text, const QString& word, const QString& replacement
     return text;
 }
 
-QString sReplace(const QString& text, const QString& word, const QString& replacement)
-{
-    const qsizetype k = word.isEmpty() ? -1 : text.indexOf(word);
-    if (k < 0) return text;
-    QString out = text;
-    out.replace(k, word.size(), replacement);
-    return out;
-}
-
 void Selection_Sort(std::vector<int16_t>& values)
 {
     const size_t n = values.size();
@@ -213,11 +204,6 @@ QString CanshuCibiao(const QString& text, const QString& orderLetter, bool bolYe
         present = TextMask(out);
     }
     return out;
-}
-
-QString CanshuCibiao(const QString& text, const QString& orderLetter)
-{
-    return CanshuCibiao(text, orderLetter, app::m1().bolYear, app::m1().bolDqkj);
 }
 
 // ---------------------------------------------------------------------------------------------
