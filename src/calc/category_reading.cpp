@@ -91,10 +91,9 @@ std::optional<QString> valueName(int maType, int num, const app::Module1& m)
         const QString s = pick({"红", "蓝", "绿"}, num - 1);
         return s.isEmpty() ? std::nullopt : std::optional<QString>(s);
     }
-    case maWuxing: {
-        const QString s = pick({"金", "木", "水", "火", "土"}, num - 1);
-        return s.isEmpty() ? std::nullopt : std::optional<QString>(s);
-    }
+    case maWuxing:
+        if (num < 1 || num > 5) return std::nullopt;
+        return elementName(num - 1);
     case maDaxiaoshuang: {
         const QString s = pick({"小双", "小单", "大双", "大单"}, num);
         return s.isEmpty() ? std::nullopt : std::optional<QString>(s);
@@ -225,6 +224,8 @@ std::optional<int> elementOfValue(double v, const app::Module1& m)
 {
     return elementOfValue(v, m.bolWxQzSetup, {m.intWxJin, m.intWxMu, m.intWxShui, m.intWxHuo}, m.strWxHaoma);
 }
+
+QString elementName(int e) { return QString::fromUtf8(kElementWord[e]); }
 
 ReadingContext ReadingContext::of(const app::Module1& m, int32_t y)
 {
@@ -371,7 +372,7 @@ std::optional<Reading> readValue(std::optional<double> value, int maType, Verdic
         const auto e = elementOfValue(v, c.wxQzSetup, {c.wxJin, c.wxMu, c.wxShui, c.wxHuo}, c.wxHaoma);
         if (!e) return std::nullopt;
         r.slot = *e + 1;
-        if (text) r.text = QString::fromUtf8(kElementWord[*e]);
+        if (text) r.text = elementName(*e);
         return r;
     }
     case maDuanshu: {

@@ -149,6 +149,8 @@ std::optional<int> elementOfValue(double v, bool byNumber, const std::array<int1
                                   const std::array<QString, 5>& lists);
 // The same with the settings and lists in force in m.
 std::optional<int> elementOfValue(double v, const app::Module1& m);
+// The name of element e (0..4): "金" "木" "水" "火" "土".
+QString elementName(int e);
 
 // The reading of value v (nothing = Null, or no draw) in category maType. None when there is no
 // value, when v or a sum the rule forms lies outside the Long range, or maType is no category.

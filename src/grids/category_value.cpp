@@ -32,9 +32,7 @@ std::optional<ValueTexts> wuxing(double v)
     const auto element = calc::elementOfValue(v, m);
     if (!element) return std::nullopt;
     const int e = *element;
-    static const QString words[5] = {QStringLiteral("金"), QStringLiteral("木"), QStringLiteral("水"),
-                                     QStringLiteral("火"), QStringLiteral("土")};
-    ValueTexts out{words[e], {}};
+    ValueTexts out{calc::elementName(e), {}};
     const auto index = vbMod(v, 5);
     if (!index) return std::nullopt;
     // A negative value has no element index (the table has elements 0 to 4): no numbers.

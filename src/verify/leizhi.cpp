@@ -227,9 +227,7 @@ std::optional<NextDrawText> wuxing(double v)
     const auto element = calc::elementOfValue(v, m);
     if (!element) return std::nullopt;
     const int e = *element;
-    static const QString words[5] = {QStringLiteral("金"), QStringLiteral("木"), QStringLiteral("水"),
-                                     QStringLiteral("火"), QStringLiteral("土")};
-    NextDrawText out{words[e], {}};
+    NextDrawText out{calc::elementName(e), {}};
     const auto& row = m.intWxHaoma[static_cast<size_t>(e)];
     for (int j = 1; j <= 11; ++j) appendNumber(out.numbers, row[static_cast<size_t>(j)]);
     return out;
