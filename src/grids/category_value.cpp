@@ -1,6 +1,5 @@
 #include "grids/category_value.h"
 
-#include "app/lookup.h"
 #include "app/module1.h"
 #include "calc/category_reading.h"
 #include "platform/vb.h"
