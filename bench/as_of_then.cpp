@@ -1,7 +1,7 @@
 // The as-of-then statistics (YansuanTmp) over the real draw history (4,288 draws): generated
 // formulas scored over the draws before an issue, with the write-back of their five Tmp columns
 // into table Gongshi, as of issue 2010001 and as of the issue after the newest draw, with the
-// window over all draws and over 300. And, for 20 formulas, the way the database did it: every
+// window over all draws and over 300. And, for 20 formulas, the database's way: every
 // walk over "SELECT * FROM Lishi WHERE SQQH< issue" (bench/common/sql_way.h). Prints formulas per
 // second for both, their ratio, and whether the two ways give the same figures.
 #include <benchmark/benchmark.h>

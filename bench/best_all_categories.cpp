@@ -6,7 +6,7 @@
 //  (2) The past-issue run with DqjsSetup on, verifying the newest stored issue: YansuanTmp over the
 //      10,000 formulas (figures as of the issue, written back), the library ranked on those, then
 //      the run on the draw before the issue.
-//  (3) The way the database did it, on 50 of the formulas: per formula "UPDATE Lishi SET canshu =
+//  (3) The database's way, on 50 of the formulas: per formula "UPDATE Lishi SET canshu =
 //      ..." over every draw, then "SELECT * FROM lishi ORDER BY SQQH" stepped to its last row.
 // Prints times, formulas per second and the ratio of (1) to (3). Plain main; best of several runs.
 #include <QCoreApplication>

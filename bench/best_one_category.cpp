@@ -2,7 +2,7 @@
 // generated kill formulas of 特码 in table Gongshi of a copy of the shipped database, all ticked,
 // with keep limit -1 so that every formula is read. Our way: the ranked list by the sort keys,
 // then each formula compiled and evaluated on the draw in question only, read as a number and
-// marked and tallied. The way the database did it, on 50 of them: per formula one UPDATE of
+// marked and tallied. The database's way, on 50 of them: per formula one UPDATE of
 // canshu with the expression over every draw, then "SELECT * FROM lishi ORDER BY SQQH" stepped
 // to the last row to read the value. Also the formula grid's refill that comes first (the
 // category's formulas with their next-draw texts, offscreen). Plain main; best of several runs.

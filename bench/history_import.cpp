@@ -1,7 +1,7 @@
 // The whole import of the real draw history (4,288 draws), our way (read and check the file,
-// build every row, replace Lishi in one transaction through one prepared statement) and the
-// original's way (empty the table, then per line: read, build, one autocommitted insert).
-// Prints draws per second for both and their ratio.
+// build every row, replace Lishi in one transaction through one prepared statement) and, for
+// comparison, one autocommitted insert per draw (empty the table, then per line: read, build,
+// insert). Prints draws per second for both and their ratio.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -72,8 +72,8 @@ void BM_WholeImport(benchmark::State& state)
     state.counters["draws_per_second"] = benchmark::Counter(kDraws, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// The original's way: every statement commits on its own.
-void BM_WholeImportOriginalWay(benchmark::State& state)
+// One autocommitted insert per draw: every statement commits on its own.
+void BM_WholeImportInsertPerDraw(benchmark::State& state)
 {
     prepareState();
     Database d;
@@ -115,7 +115,7 @@ void BM_BuildRecords(benchmark::State& state)
 
 BENCHMARK(BM_BuildRecords)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WholeImport)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_WholeImportOriginalWay)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_WholeImportInsertPerDraw)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 
@@ -131,9 +131,9 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const double ours = reporter.rates["BM_WholeImport"];
-    const double theirs = reporter.rates["BM_WholeImportOriginalWay"];
-    std::printf("\nwhole import of %d draws: %.0f draws/s; the original's way: %.0f draws/s", int(kDraws), ours,
-                theirs);
+    const double theirs = reporter.rates["BM_WholeImportInsertPerDraw"];
+    std::printf("\nwhole import of %d draws: %.0f draws/s; one autocommitted insert per draw: %.0f draws/s",
+                int(kDraws), ours, theirs);
     if (ours > 0 && theirs > 0) std::printf("; ratio %.1fx", ours / theirs);
     std::printf("\n");
     return 0;

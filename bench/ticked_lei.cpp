@@ -2,8 +2,8 @@
 // generated formulas of one category read from table Gongshi of a copy of the shipped database,
 // all ticked. Our way: load the category's formulas, take the history column store, compile and
 // evaluate each formula on the draw in question only, read its value and tally the verdict;
-// once alone and once with the formula grid's columns 4 to 15 written (offscreen). The way the
-// database did it, on 30 of them: per formula one UPDATE of canshu with the expression over every
+// once alone and once with the formula grid's columns 4 to 15 written (offscreen). The database's
+// way, on 30 of them: per formula one UPDATE of canshu with the expression over every
 // draw, then "SELECT * FROM lishi ORDER BY SQQH" stepped to the last row to read the value.
 // Prints times, formulas per second and the ratio. Plain main; best of several runs.
 #include <QApplication>

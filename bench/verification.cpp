@@ -1,6 +1,6 @@
 // Verification of generated formulas over the real draw history (4,288 draws), with the look-back
 // window over all draws and over 300 draws: our way (compile, evaluate in memory, judge, count)
-// and, on a subset, the way the database did it (bench/common/sql_way.h). Prints formulas per
+// and, on a subset, the database's way (bench/common/sql_way.h). Prints formulas per
 // second for both and their ratio. Also times the write-back of 10,000 formulas' figures into
 // table Gongshi.
 #include <benchmark/benchmark.h>

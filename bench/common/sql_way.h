@@ -1,9 +1,9 @@
 #pragma once
-// What the benchmarks share: the real draw history loaded once, generated formulas, and the way
-// the database evaluated formulas, run on SQLite directly for comparison with our engine: the
-// Jet operators as SQLite functions, generated formulas in SQLite's dialect, the special-number
-// edition's hit statements, and one formula verified statement by statement (over all draws, or
-// over the draws before an issue as the as-of-then statistics walk them).
+// What the benchmarks share: the real draw history loaded once, generated formulas, and the
+// database's way of evaluating formulas (SQL statements), run on SQLite directly for comparison
+// with our engine: the Jet operators as SQLite functions, generated formulas in SQLite's dialect,
+// the special-number edition's hit statements, and one formula verified statement by statement
+// (over all draws, or over the draws before an issue as the as-of-then statistics walk them).
 //
 // The database way is given its best chance: each formula's statements run in one transaction
 // with synchronous writes off, through prepared statements.

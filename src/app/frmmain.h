@@ -63,12 +63,8 @@ public:
     void XianshiLei();              // grids: next-draw values of a category view
     void Yansuan();                 // verification of the current formula list
     void YansuanA();                // verification of one page of the history grid's formula columns
-    void Delrec(platform::Database& db, const QString& table);  // history: empty a table
     void Dqzd();                    // history: rebuild of Lishi from the backup file
     void CompactDb();               // history: database compaction (special-number edition)
-    // formulas: replace every occurrence of word in text (searching again from the start after
-    // each replacement); text holds the result as well.
-    QString AsReplace(QString& text, const QString& word, const QString& replacement);
 
     // calculations run by Command23 (cases 0 to 7)
     void CalcNextBestAll();

@@ -238,13 +238,14 @@ std::optional<int16_t> elementOf(int n, int32_t y)
     return m.intHmWx[static_cast<size_t>(index)];
 }
 
-int elementIndexOf(int n)
+int elementIndexOf(int n, const std::array<QString, 5>& lists)
 {
     const QString t = twoDigits(n);
-    const auto& haoma = m1().strWxHaoma;
     for (int e = 0; e < 5; ++e)
-        if (haoma[static_cast<size_t>(e)].contains(t)) return e;
+        if (lists[static_cast<size_t>(e)].contains(t)) return e;
     return -1;
 }
+
+int elementIndexOf(int n) { return elementIndexOf(n, m1().strWxHaoma); }
 
 }  // namespace app

@@ -68,7 +68,10 @@ void buildWxHaoma();
 // Element value of number n in zodiac year y by rotating the table of intWxYear:
 // intHmWx(((n + 490 - y + intWxYear - 1) Mod 49) + 1); empty when that index lies outside 0..60.
 std::optional<int16_t> elementOf(int n, int32_t y);
-// Element index e (0..4) of a number by strWxHaoma, or -1 when it joins no element.
+// Element index e (0..4) of a number by the number lists of the elements ("01|02|...", as
+// strWxHaoma holds them), or -1 when it joins no element.
+int elementIndexOf(int n, const std::array<QString, 5>& lists);
+// The same by strWxHaoma.
 int elementIndexOf(int n);
 
 }  // namespace app

@@ -122,8 +122,6 @@ void restoreDefaults()
     if (m.intWxIni != wxIni) rebuildElementTables();
 }
 
-int16_t jsqsLength(int index) { return jsqsWindow(index); }
-
 MenuMarks menuMarks()
 {
     const Module1& m = m1();

@@ -36,9 +36,6 @@ void chooseJsqs(int index);
 // meuHfmr: every key of IniSetting but JSFF and GSFL back to its default.
 void restoreDefaults();
 
-// Window length of a JSQS index 0..9 (0 = every draw).
-int16_t jsqsLength(int index);
-
 // The check marks that the settings menu shows for the settings as they stand.
 struct MenuMarks {
     bool year = false, buhan = false, ma1 = false, zqlJq = false, renwDel = false;

@@ -1,8 +1,8 @@
 #pragma once
 // Program-wide state shared by every window and subsystem: the edition, the settings of
 // section IniSetting with their derived values, the lookup tables, the current issue and
-// category, and the formula ticks. The original kept a few of these on the main window;
-// here they live together so that the logic runs and is tested without any window.
+// category, and the formula ticks. They live together here, none of them on a window, so that
+// the logic runs and is tested without any window.
 #include <QString>
 
 #include <array>

@@ -91,10 +91,9 @@ std::optional<QString> valueName(int maType, int num, const app::Module1& m)
         const QString s = pick({"红", "蓝", "绿"}, num - 1);
         return s.isEmpty() ? std::nullopt : std::optional<QString>(s);
     }
-    case maWuxing: {
-        const QString s = pick({"金", "木", "水", "火", "土"}, num - 1);
-        return s.isEmpty() ? std::nullopt : std::optional<QString>(s);
-    }
+    case maWuxing:
+        if (num < 1 || num > 5) return std::nullopt;
+        return elementName(num - 1);
     case maDaxiaoshuang: {
         const QString s = pick({"小双", "小单", "大双", "大单"}, num);
         return s.isEmpty() ? std::nullopt : std::optional<QString>(s);
@@ -204,6 +203,29 @@ QString signText(int r, const ReadingContext& c)
 QString parityWord(int p) { return p == 0 ? QStringLiteral("双") : QStringLiteral("单"); }
 
 }  // namespace
+
+std::optional<int> elementOfValue(double v, bool byNumber, const std::array<int16_t, 4>& values,
+                                  const std::array<QString, 5>& lists)
+{
+    if (byNumber) {
+        const auto n = numberOf(v);
+        if (!n) return std::nullopt;
+        const int e = *n >= 1 && *n <= 49 ? app::elementIndexOf(*n, lists) : -1;
+        return e >= 0 ? e : 4;
+    }
+    const auto r = vmod(v, 5);
+    if (!r) return std::nullopt;
+    for (int e = 0; e <= 3; ++e)
+        if (*r == values[static_cast<size_t>(e)]) return e;
+    return 4;
+}
+
+std::optional<int> elementOfValue(double v, const app::Module1& m)
+{
+    return elementOfValue(v, m.bolWxQzSetup, {m.intWxJin, m.intWxMu, m.intWxShui, m.intWxHuo}, m.strWxHaoma);
+}
+
+QString elementName(int e) { return QString::fromUtf8(kElementWord[e]); }
 
 ReadingContext ReadingContext::of(const app::Module1& m, int32_t y)
 {
@@ -347,29 +369,10 @@ std::optional<Reading> readValue(std::optional<double> value, int maType, Verdic
         return r;
     }
     case maWuxing: {
-        int e = 4;
-        if (c.wxQzSetup) {
-            const auto n = numberOf(v);
-            if (!n) return std::nullopt;
-            for (int i = 0; i <= 3; ++i) {
-                if (*n >= 1 && *n <= 49 && c.wxHaoma[static_cast<size_t>(i)].contains(app::twoDigits(*n))) {
-                    e = i;
-                    break;
-                }
-            }
-        } else {
-            const auto m = vmod(v, 5);
-            if (!m) return std::nullopt;
-            const int16_t values[4] = {c.wxJin, c.wxMu, c.wxShui, c.wxHuo};
-            for (int i = 0; i <= 3; ++i) {
-                if (*m == values[i]) {
-                    e = i;
-                    break;
-                }
-            }
-        }
-        r.slot = e + 1;
-        if (text) r.text = QString::fromUtf8(kElementWord[e]);
+        const auto e = elementOfValue(v, c.wxQzSetup, {c.wxJin, c.wxMu, c.wxShui, c.wxHuo}, c.wxHaoma);
+        if (!e) return std::nullopt;
+        r.slot = *e + 1;
+        if (text) r.text = elementName(*e);
         return r;
     }
     case maDuanshu: {

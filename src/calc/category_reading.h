@@ -140,6 +140,18 @@ struct Reading {
     QString text;    // result text (empty when not asked for, or a 生肖 residue no sign has)
 };
 
+// 五行: the element that value v reads as, 0 金, 1 木, 2 水, 3 火, 4 土. By number (byNumber,
+// bolWxQzSetup): the first element whose number list (lists, as strWxHaoma) holds the number
+// ((v - 1) Mod 49) + 1; by remainder: the first of 金 木 水 火 whose element value (values, as
+// intWxJin .. intWxHuo) equals v Mod 5. 土 where none does (a number below 1, a negative
+// remainder). None when v lies outside the Long range.
+std::optional<int> elementOfValue(double v, bool byNumber, const std::array<int16_t, 4>& values,
+                                  const std::array<QString, 5>& lists);
+// The same with the settings and lists in force in m.
+std::optional<int> elementOfValue(double v, const app::Module1& m);
+// The name of element e (0..4): "金" "木" "水" "火" "土".
+QString elementName(int e);
+
 // The reading of value v (nothing = Null, or no draw) in category maType. None when there is no
 // value, when v or a sum the rule forms lies outside the Long range, or maType is no category.
 std::optional<Reading> readValue(std::optional<double> v, int maType, VerdictKind kind, const ReadingContext& ctx,

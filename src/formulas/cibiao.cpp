@@ -39,15 +39,6 @@ QString AsReplace(QString& text, const QString& word, const QString& replacement
     return text;
 }
 
-QString sReplace(const QString& text, const QString& word, const QString& replacement)
-{
-    const qsizetype k = word.isEmpty() ? -1 : text.indexOf(word);
-    if (k < 0) return text;
-    QString out = text;
-    out.replace(k, word.size(), replacement);
-    return out;
-}
-
 void Selection_Sort(std::vector<int16_t>& values)
 {
     const size_t n = values.size();
@@ -215,11 +206,6 @@ QString CanshuCibiao(const QString& text, const QString& orderLetter, bool bolYe
     return out;
 }
 
-QString CanshuCibiao(const QString& text, const QString& orderLetter)
-{
-    return CanshuCibiao(text, orderLetter, app::m1().bolYear, app::m1().bolDqkj);
-}
-
 // ---------------------------------------------------------------------------------------------
 // ZhongleiCibiao
 
@@ -231,7 +217,7 @@ struct Words {
 };
 
 // Words of every edition, then the words that each edition adds (index by app::Banben).
-// Besides the words of the original lists, each list holds the category captions that the program
+// Besides the category words of formula texts, each list holds the category captions that the program
 // itself writes into headers ("[L" + caption + "类]") and tails ("=下期杀" + caption), so that
 // every formula text it writes reads back to its category: 码单双 (category 5) in all editions,
 // 平特码 in the 平特 headers, 平位码 and 平位肖 in both lists of the 平位 edition.

@@ -1,7 +1,7 @@
 #pragma once
 // The vocabulary of formula text: the parameter word table CanshuCibiao (Chinese parameter
 // words to terms over the columns of Lishi), the category words ZhongleiCibiao of each
-// edition, and the text helpers AsReplace, sReplace and Selection_Sort.
+// edition, and the text helpers AsReplace and Selection_Sort.
 #include <QString>
 
 #include <cstdint>
@@ -19,9 +19,6 @@ constexpr int16_t kNoCategory = 88;
 // word must not be empty, and replacement must not contain word.
 QString AsReplace(QString& text, const QString& word, const QString& replacement);
 
-// The first occurrence of word replaced; text itself is left as it was.
-QString sReplace(const QString& text, const QString& word, const QString& replacement);
-
 // Sorts values[1..] in place: the non-zero values end in ascending order in the places that
 // did not hold 0; every 0 keeps its place, and element 0 is never touched.
 void Selection_Sort(std::vector<int16_t>& values);
@@ -30,8 +27,6 @@ void Selection_Sort(std::vector<int16_t>& values);
 // formula text. orderLetter (ShunxuZimu, "L" or "D"; any text is taken as it is) stands before
 // the position in the position words. bolYear and bolDqkj choose the variants of the issue words.
 QString CanshuCibiao(const QString& text, const QString& orderLetter, bool bolYear, bool bolDqkj);
-// The same with the settings YEAR and Dqkj in force (app::m1()).
-QString CanshuCibiao(const QString& text, const QString& orderLetter);
 
 // The two category word lists of an edition: the words after "下期" of a kill/keep tail, and the
 // three characters after the order letter of a header.

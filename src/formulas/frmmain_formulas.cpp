@@ -204,9 +204,4 @@ void frmMain::wireFormulas()
     connect(mnuCulate, &QAction::triggered, this, [this] { tools::mnuCulate_Click(*this); });
 }
 
-QString frmMain::AsReplace(QString& text, const QString& word, const QString& replacement)
-{
-    return formulas::AsReplace(text, word, replacement);
-}
-
 }  // namespace app

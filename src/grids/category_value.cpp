@@ -1,7 +1,7 @@
 #include "grids/category_value.h"
 
-#include "app/lookup.h"
 #include "app/module1.h"
+#include "calc/category_reading.h"
 #include "platform/vb.h"
 
 namespace grids {
@@ -28,26 +28,10 @@ std::optional<ValueTexts> daxiao(double v)
 std::optional<ValueTexts> wuxing(double v)
 {
     const app::Module1& m = app::m1();
-    int e = 4;
-    if (m.bolWxQzSetup) {
-        const auto r = vbMod(v - 1.0, 49);
-        if (!r) return std::nullopt;
-        // The element whose numbers hold the value's number; 土 for a number that none holds.
-        const int i = app::elementIndexOf(*r + 1);
-        if (i >= 0) e = i;
-    } else {
-        const auto r = vbMod(v, 5);
-        if (!r) return std::nullopt;
-        for (int i = 0; i <= 3; ++i) {
-            if (*r == m.intWxIni + i) {
-                e = i;
-                break;
-            }
-        }
-    }
-    static const QString words[5] = {QStringLiteral("金"), QStringLiteral("木"), QStringLiteral("水"),
-                                     QStringLiteral("火"), QStringLiteral("土")};
-    ValueTexts out{words[e], {}};
+    const auto element = calc::elementOfValue(v, m);
+    if (!element) return std::nullopt;
+    const int e = *element;
+    ValueTexts out{calc::elementName(e), {}};
     const auto index = vbMod(v, 5);
     if (!index) return std::nullopt;
     // A negative value has no element index (the table has elements 0 to 4): no numbers.

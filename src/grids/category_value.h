@@ -20,8 +20,8 @@
 // Number lists are each number in plain decimal followed by one blank; the 特码 list, the 数合
 // list "49" and the 波色 colour texts have none. Settings and tables are read from the program-wide
 // state (m1()): the edition, bolMaAddIni, intSxIni, intSxShunxu, bolBsQzSetup, intBsHong,
-// intBsLan, intBoseHm, intDsIni, bolWxQzSetup, intWxIni, strWxHaoma, intWxHaoma. The kill/keep
-// flag and the odd/even setting are not read.
+// intBsLan, intBoseHm, intDsIni, bolWxQzSetup, intWxJin .. intWxHuo, strWxHaoma, intWxHaoma. The
+// kill/keep flag and the odd/even setting are not read.
 #include <QString>
 
 #include <optional>

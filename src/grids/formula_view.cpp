@@ -104,7 +104,7 @@ std::optional<std::vector<FormulaRow>> loadSortedFormulas(platform::Database& db
 {
     const QString column = sortColumnName(gridColumn);
     if (column.isEmpty()) return std::nullopt;
-    // Null figures sort first in ascending order, as the original database did.
+    // Null figures sort first in ascending order, as Jet sorts them.
     return load(db, view, QStringLiteral(" ORDER BY %1, idx").arg(column));
 }
 

@@ -229,14 +229,6 @@ void frmMain::wireHistory()
     connect(mnuEszhzd, &QAction::triggered, this, [this] { truncateHistory(*this, history::TruncateKind::LastCount); });
 }
 
-// Empties one of the program's tables of db (Lishi, Gongshi, ErrarrLei).
-void frmMain::Delrec(platform::Database& db, const QString& table)
-{
-    static const QStringList tables{QStringLiteral("Lishi"), QStringLiteral("Gongshi"), QStringLiteral("ErrarrLei")};
-    for (const QString& t : tables)
-        if (t.compare(table, Qt::CaseInsensitive) == 0) db.exec(QStringLiteral("DELETE FROM [%1]").arg(t));
-}
-
 // Rebuild of table Lishi from the backup file "lsbf.txt": every kept draw is built afresh and the
 // history of every database is replaced in one transaction each; then the window is refreshed. A
 // backup file that cannot be read or holds something else than draws changes nothing.

@@ -3,7 +3,7 @@
 //  - open() never creates a file: a missing file is an error with a clear message.
 //  - exec() / select() / scalar() take bound values; text values are never spliced into SQL.
 //  - Every failure is reported through the result and lastError().
-//  - Field lookup by name ignores letter case, as the original's database engine did.
+//  - Field lookup by name ignores letter case, as Jet compares field names.
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>

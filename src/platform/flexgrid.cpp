@@ -216,14 +216,6 @@ public:
         return true;
     }
 
-    void setFixed(int fixedRows, int fixedCols)
-    {
-        beginResetModel();
-        m_fixedRows = fixedRows;
-        m_fixedCols = fixedCols;
-        endResetModel();
-    }
-
     void announceAll()
     {
         if (rowCount() > 0 && columnCount() > 0)
@@ -530,26 +522,6 @@ int FlexGrid::setCols(int n)
     if (!m_model->resizeCols(n)) return ErrOutOfMemory;
     if (m_col >= n) m_col = std::max(0, n - 1);
     scheduleFlush(DirtyWidths | DirtyCurrent);
-    return ErrNone;
-}
-
-int FlexGrid::setFixedRows(int n)
-{
-    if (n < 0 || n > 1 || n > rows()) return ErrBadValue;
-    if (n == fixedRows()) return ErrNone;
-    m_model->setFixed(n, fixedCols());
-    horizontalHeader()->setVisible(n > 0);
-    m_topRow = std::max(m_topRow, n);
-    scheduleFlush(DirtyAll);
-    return ErrNone;
-}
-
-int FlexGrid::setFixedCols(int n)
-{
-    if (n < 0 || n > 1 || n > cols()) return ErrBadValue;
-    if (n == fixedCols()) return ErrNone;
-    m_model->setFixed(fixedRows(), n);
-    scheduleFlush(DirtyAll);
     return ErrNone;
 }
 

@@ -71,11 +71,9 @@ public:
     int setRows(int n);
     int cols() const;
     int setCols(int n);
-    // Fixed rows and columns: 0 or 1 each (1 by default).
+    // Fixed rows and columns: one of each.
     int fixedRows() const;
-    int setFixedRows(int n);
     int fixedCols() const;
-    int setFixedCols(int n);
 
     // The current cell. Shrinking the grid moves it inside the grid.
     int row() const;

@@ -64,8 +64,6 @@ Value intDiv(Value a, Value b)
 }
 
 std::optional<int16_t> addInt(int32_t a, int32_t b) { return narrow<int16_t>(int64_t(a) + b); }
-std::optional<int16_t> subInt(int32_t a, int32_t b) { return narrow<int16_t>(int64_t(a) - b); }
-std::optional<int16_t> mulInt(int32_t a, int32_t b) { return narrow<int16_t>(int64_t(a) * b); }
 std::optional<int32_t> addLong(int64_t a, int64_t b) { return narrow<int32_t>(a + b); }
 std::optional<int32_t> subLong(int64_t a, int64_t b) { return narrow<int32_t>(a - b); }
 std::optional<int32_t> mulLong(int64_t a, int64_t b)

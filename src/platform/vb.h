@@ -35,8 +35,6 @@ Value intDiv(Value a, Value b);
 
 // Checked Integer (16-bit) and Long (32-bit) arithmetic: Null on overflow.
 std::optional<int16_t> addInt(int32_t a, int32_t b);
-std::optional<int16_t> subInt(int32_t a, int32_t b);
-std::optional<int16_t> mulInt(int32_t a, int32_t b);
 std::optional<int32_t> addLong(int64_t a, int64_t b);
 std::optional<int32_t> subLong(int64_t a, int64_t b);
 std::optional<int32_t> mulLong(int64_t a, int64_t b);

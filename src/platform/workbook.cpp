@@ -41,13 +41,12 @@ lxw_color_t lxwColor(VbColor color)
 
 bool Worksheet::Style::operator<(const Style& o) const
 {
-    return std::tie(fill, fontColor, bold, fontName, fontSize)
-         < std::tie(o.fill, o.fontColor, o.bold, o.fontName, o.fontSize);
+    return std::tie(fill, fontColor, bold, fontName) < std::tie(o.fill, o.fontColor, o.bold, o.fontName);
 }
 
 bool Worksheet::Style::isDefault() const
 {
-    return !fill && !fontColor && !bold && fontName.isEmpty() && fontSize == 0;
+    return !fill && !fontColor && !bold && fontName.isEmpty();
 }
 
 Worksheet::Cell* Worksheet::cell(int row, int col)
@@ -108,15 +107,6 @@ bool Worksheet::setFontName(int row, int col, const QString& fontName)
     return true;
 }
 
-bool Worksheet::setFontSize(int row, int col, double points)
-{
-    if (!std::isfinite(points) || points < 0 || points > 409) return false;
-    Cell* c = cell(row, col);
-    if (!c) return false;
-    c->style.fontSize = points;
-    return true;
-}
-
 bool Worksheet::setColumnWidth(int col, double width)
 {
     if (col < 0 || col >= maxCols || !std::isfinite(width) || width < 0 || width > 255) return false;
@@ -169,7 +159,6 @@ QString fillWorkbook(lxw_workbook* wb, const std::vector<std::unique_ptr<Workshe
         if (style.fontColor) format_set_font_color(f, lxwColor(*style.fontColor));
         if (style.bold) format_set_bold(f);
         if (!style.fontName.isEmpty()) format_set_font_name(f, style.fontName.toUtf8().constData());
-        if (style.fontSize > 0) format_set_font_size(f, style.fontSize);
         formats.emplace(style, f);
         return f;
     };

@@ -33,7 +33,6 @@ public:
     bool setFontColor(int row, int col, VbColor color);
     bool setBold(int row, int col, bool bold = true);
     bool setFontName(int row, int col, const QString& fontName);
-    bool setFontSize(int row, int col, double points);
     // Width in characters of the default font; 0 hides the column.
     bool setColumnWidth(int col, double width);
 
@@ -46,7 +45,6 @@ public:
         std::optional<VbColor> fontColor;
         bool bold = false;
         QString fontName;
-        double fontSize = 0;   // 0: the default size
         bool operator<(const Style& o) const;
         bool isDefault() const;
     };
@@ -76,7 +74,6 @@ public:
 
     Worksheet& sheet(int index = 0) { return *sheets_.at(size_t(index)); }
     const Worksheet& sheet(int index = 0) const { return *sheets_.at(size_t(index)); }
-    int sheetCount() const { return int(sheets_.size()); }
     // Adds a worksheet after the others and returns it.
     Worksheet& addSheet(const QString& name);
 

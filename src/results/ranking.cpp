@@ -18,10 +18,6 @@ namespace results {
 
 namespace {
 
-const char* const kNumberColumns[kNumberFields] = {"num", "ETrrcount", "Errcount", "Trrcount", "ETrrcountPer",
-                                                   "ErrcountPer", "TrrcountPer", "KJ", "ETrrKJ"};
-const char* const kValueColumns[kValueFields] = {"num", "ETrrcount", "Errcount", "Trrcount", "KJ", "ETrrKJ"};
-
 std::optional<double> number(const QVariant& v)
 {
     if (!v.isValid() || v.isNull()) return std::nullopt;

@@ -120,6 +120,17 @@ bool writeRows(QSqlDatabase db, const std::vector<Entry>& entries, const QString
     return true;
 }
 
+// The figures of the look-back window, as both writes store them: the rate as a Single, the
+// counts rounded.
+void bindWindowFigures(QSqlQuery& q, const GsStat& s)
+{
+    q.addBindValue(single(s.sglGsRatePer));
+    q.addBindValue(rounded(s.sglGsErrConPer));
+    q.addBindValue(rounded(s.sglGsTrueConPer));
+    q.addBindValue(rounded(s.sglGsErrLstPer));
+    q.addBindValue(rounded(s.sglGsTrueLstPer));
+}
+
 }  // namespace
 
 bool writeStatistics(QSqlDatabase db, const std::vector<Entry>& entries, QString* error)
@@ -135,11 +146,7 @@ bool writeStatistics(QSqlDatabase db, const std::vector<Entry>& entries, QString
             q.addBindValue(s.intGsTrueCon);
             q.addBindValue(s.intGsErrLst);
             q.addBindValue(s.intGsTrueLst);
-            q.addBindValue(single(s.sglGsRatePer));
-            q.addBindValue(rounded(s.sglGsErrConPer));
-            q.addBindValue(rounded(s.sglGsTrueConPer));
-            q.addBindValue(rounded(s.sglGsErrLstPer));
-            q.addBindValue(rounded(s.sglGsTrueLstPer));
+            bindWindowFigures(q, s);
         },
         error);
 }
@@ -150,13 +157,7 @@ bool writeAsOfThenStatistics(QSqlDatabase db, const std::vector<Entry>& entries,
         db, entries,
         QStringLiteral("UPDATE Gongshi SET sglGsRatePerTmp = ?, intGsErrConPerTmp = ?, intGsTrueConPerTmp = ?, "
                        "intGsErrLstPerTmp = ?, intGsTrueLstPerTmp = ? WHERE rowid = ?"),
-        [](QSqlQuery& q, const GsStat& s) {
-            q.addBindValue(single(s.sglGsRatePer));
-            q.addBindValue(rounded(s.sglGsErrConPer));
-            q.addBindValue(rounded(s.sglGsTrueConPer));
-            q.addBindValue(rounded(s.sglGsErrLstPer));
-            q.addBindValue(rounded(s.sglGsTrueLstPer));
-        },
+        bindWindowFigures,
         error);
 }
 

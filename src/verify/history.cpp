@@ -90,8 +90,6 @@ int columnId(QStringView name)
     return -1;
 }
 
-QString columnName(int id) { return id >= 0 && id < kColumnCount ? names()[id] : QString(); }
-
 History::History(int rows)
 {
     reserve(rows);

@@ -32,8 +32,6 @@ int attributeColumn(int ball, char letter, bool sorted = false);
 // Id of a draw column by name, its ASCII letters compared without regard to case (no other
 // character stands for a letter); -1 when there is none.
 int columnId(QStringView name);
-// The name of a column id as the table spells it.
-QString columnName(int id);
 
 // A value of a column: whole numbers; Null is kept apart.
 constexpr int32_t kNullInt = INT32_MIN;

@@ -39,22 +39,4 @@ std::vector<HistoryCell> historyColumn(int maType, const std::vector<ShownValue>
     return cells;
 }
 
-int formulaScrollMaximum(int formulaCount)
-{
-    return kPageSize * ((formulaCount - 1) / kPageSize) + 1;
-}
-
-std::optional<int> pageColumn(int k, int v)
-{
-    if (k < v || k >= v + kPageSize) return std::nullopt;
-    return k - v + kFirstFormulaColumn;
-}
-
-std::optional<int> runColumn(int k, int gridColumns)
-{
-    const int c = k + kFirstFormulaColumn - 1;
-    if (k < 1 || c >= gridColumns) return std::nullopt;
-    return c;
-}
-
 }  // namespace verify

@@ -1,7 +1,6 @@
 #pragma once
 // What a formula column of the history grid shows: per draw row the display text of the
-// formula's value on a background that gives the draw's verdict (blue right, green wrong), and
-// which formula goes into which column, page by page of 500 formulas.
+// formula's value on a background that gives the draw's verdict (blue right, green wrong).
 //
 // Rows are the grid's rows 1..N, one per draw in issue order; the formula columns begin at
 // column 11 after the draw's own columns 0..10.
@@ -40,22 +39,5 @@ HistoryCell historyCell(int maType, const ShownValue& draw, std::optional<bool> 
 std::vector<HistoryCell> historyColumn(int maType, const std::vector<ShownValue>& draws,
                                        const std::vector<std::optional<bool>>& verdicts, bool lsXs,
                                        std::optional<int16_t> threshold);
-
-// --- paging of the formula columns ---
-constexpr int kPageSize = 500;
-constexpr int kFirstFormulaColumn = 11;
-
-// Maximum of the scroll bar over the formula columns for n formulas: 500 x ((n - 1) \ 500) + 1, so
-// that its arrows (small change 500, minimum 1) step through 1, 501, 1001, ...
-int formulaScrollMaximum(int formulaCount);
-
-// Column of the formula with ordinal k (1-based, in list order) while the scroll bar stands at v:
-// the page holds the 500 formulas from ordinal v on, in columns 11 to 510, as the column captions
-// ("式" and v + column - 11) name them. Empty for a formula off the page.
-std::optional<int> pageColumn(int k, int v);
-
-// Column of the formula with ordinal k in the verification run (column k + 10), when a grid of
-// gridColumns columns has it; a formula beyond the grid's last column has none.
-std::optional<int> runColumn(int k, int gridColumns);
 
 }  // namespace verify

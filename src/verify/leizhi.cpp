@@ -3,6 +3,7 @@
 #include "app/edition.h"
 #include "app/lookup.h"
 #include "app/module1.h"
+#include "calc/category_reading.h"
 #include "platform/vb.h"
 
 namespace verify {
@@ -223,27 +224,10 @@ std::optional<NextDrawText> bose(double v)
 std::optional<NextDrawText> wuxing(double v)
 {
     const app::Module1& m = app::m1();
-    int e = 4;
-    if (m.bolWxQzSetup) {
-        const auto n = numberOfValue(v);
-        if (!n) return std::nullopt;
-        // The element whose numbers hold the value's number; 土 for a number that none holds.
-        const int i = app::elementIndexOf(*n);
-        if (i >= 0) e = i;
-    } else {
-        const auto r = vbMod(v, 5);
-        if (!r) return std::nullopt;
-        const int16_t values[4] = {m.intWxJin, m.intWxMu, m.intWxShui, m.intWxHuo};
-        for (int i = 0; i <= 3; ++i) {
-            if (*r == values[i]) {
-                e = i;
-                break;
-            }
-        }
-    }
-    static const QString words[5] = {QStringLiteral("金"), QStringLiteral("木"), QStringLiteral("水"),
-                                     QStringLiteral("火"), QStringLiteral("土")};
-    NextDrawText out{words[e], {}};
+    const auto element = calc::elementOfValue(v, m);
+    if (!element) return std::nullopt;
+    const int e = *element;
+    NextDrawText out{calc::elementName(e), {}};
     const auto& row = m.intWxHaoma[static_cast<size_t>(e)];
     for (int j = 1; j <= 11; ++j) appendNumber(out.numbers, row[static_cast<size_t>(j)]);
     return out;

@@ -63,16 +63,6 @@ TEST(CanshuCibiao, ConvertsParameterWordsInTableOrder)
             << c.text.toStdString() << " settings " << c.settings;
 }
 
-TEST(CanshuCibiao, ReadsTheSettingsInForce)
-{
-    app::resetModule1(app::BanbenTema);
-    EXPECT_EQ(CanshuCibiao("总期数", "L"), "(QQH MOD 1000)");
-    app::m1().bolYear = true;
-    app::m1().bolDqkj = true;
-    EXPECT_EQ(CanshuCibiao("总期数", "L"), "SQQH");
-    app::resetModule1(app::BanbenTema);
-}
-
 TEST(TextHelpers, ReplaceAllRestartsAfterEachReplacement)
 {
     QString t = "平平合";
@@ -85,11 +75,6 @@ TEST(TextHelpers, ReplaceAllRestartsAfterEachReplacement)
     EXPECT_EQ(AsReplace(again, "ab", "a"), "a");
     QString many = "平合+平合+平合";
     EXPECT_EQ(AsReplace(many, "平合", "PH"), "PH+PH+PH");
-
-    const QString orig = "平合平合";
-    EXPECT_EQ(sReplace(orig, "平合", "PH"), "PH平合");
-    EXPECT_EQ(orig, "平合平合");
-    EXPECT_EQ(sReplace(orig, "总合", "ZH"), orig);
 }
 
 TEST(TextHelpers, SelectionSortKeepsZerosInPlace)

@@ -19,7 +19,7 @@ using platform::ScriptedUi;
 
 namespace {
 
-// Writes the lines as the original's systems did: GB18030 with CR LF.
+// Writes the lines as a Chinese Windows system writes them: GB18030 with CR LF.
 QString writeGb(const QString& path, const QStringList& lines)
 {
     QFile f(path);

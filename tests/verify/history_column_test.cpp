@@ -1,4 +1,4 @@
-// Formula columns of the history grid: texts and verdict colours per row, and the page rule.
+// Formula columns of the history grid: texts and verdict colours per row.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -89,35 +89,6 @@ TEST_F(HistoryColumn, NullValueOrVerdictLeavesTheCellUncoloured)
     // Fewer verdicts than draws: the missing ones are Null.
     const auto shortVerdicts = verify::historyColumn(0, draws({1, 2, 3}), {true}, true, int16_t(20));
     EXPECT_EQ(shortVerdicts[0].backColour, kNoVerdictColour);
-}
-
-TEST_F(HistoryColumn, PagesOfFiveHundredFormulas)
-{
-    EXPECT_EQ(verify::formulaScrollMaximum(1200), 1001);
-    EXPECT_EQ(verify::formulaScrollMaximum(1000), 501);
-    EXPECT_EQ(verify::formulaScrollMaximum(501), 501);
-    EXPECT_EQ(verify::formulaScrollMaximum(500), 1);
-    EXPECT_EQ(verify::formulaScrollMaximum(0), 1);
-
-    struct PageCase {
-        int k, v;
-        std::optional<int> column;
-    };
-    const PageCase cases[] = {
-        {1, 1, 11},      {500, 1, 510},      {501, 1, std::nullopt},
-        {500, 501, std::nullopt}, {501, 501, 11}, {1000, 501, 510},   // the second page
-        {1001, 1001, 11}, {1200, 1001, 210},
-        // a dragged thumb: the page starts at the scroll value, as the column captions say
-        {249, 250, std::nullopt}, {250, 250, 11}, {749, 250, 510}, {750, 250, std::nullopt},
-    };
-    for (const PageCase& c : cases) EXPECT_EQ(verify::pageColumn(c.k, c.v), c.column) << c.k << " at " << c.v;
-
-    // The verification run: column k + 10 while the grid has it.
-    EXPECT_EQ(verify::runColumn(1, 1211), std::optional<int>(11));
-    EXPECT_EQ(verify::runColumn(1200, 1211), std::optional<int>(1210));
-    EXPECT_EQ(verify::runColumn(500, 511), std::optional<int>(510));
-    EXPECT_EQ(verify::runColumn(501, 511), std::nullopt);
-    EXPECT_EQ(verify::runColumn(0, 511), std::nullopt);
 }
 
 // A page of the history grid with two formula columns painted from their cells.
