@@ -42,7 +42,9 @@ frmXxlb::frmXxlb(QWidget* parent) : QDialog(parent)
     Command1 = new QPushButton(QStringLiteral("导出数据(&E)"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setAutoDefault(false);
-    placeTwips(Command1, 9960, 8400, 1215, 495);
+    // Its right edge where designed (at 11175 twips), as wide as its caption needs.
+    const int width = std::max(1215 / 15, Command1->sizeHint().width());
+    Command1->setGeometry(11175 / 15 - width, 8400 / 15, width, std::max(495 / 15, Command1->sizeHint().height()));
     connect(Command1, &QPushButton::clicked, this, &frmXxlb::Command1_Click);
     Form_Load();
 }

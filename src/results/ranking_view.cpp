@@ -82,9 +82,10 @@ ComparisonFrame makeComparisonFrame(QGroupBox* parent, int left)
     const int textHeight = std::max(375 / 15, f.Text1->sizeHint().height());
     const int labelHeight = f.Label1[1]->sizeHint().height();
     const int lineMid = typeTop + 4 + textHeight / 2;
-    f.Label1[1]->setGeometry(1080 / 15, lineMid - labelHeight / 2, 375 / 15, labelHeight);
-    f.Text1->setGeometry(1440 / 15, lineMid - textHeight / 2, 615 / 15, textHeight);
-    f.Label1[0]->setGeometry(2160 / 15, lineMid - labelHeight / 2, 255 / 15, labelHeight);
+    const int before = f.Label1[1]->sizeHint().width(), after = f.Label1[0]->sizeHint().width();
+    f.Label1[1]->setGeometry(1080 / 15, lineMid - labelHeight / 2, before, labelHeight);
+    f.Text1->setGeometry(1080 / 15 + before + 2, lineMid - textHeight / 2, 615 / 15, textHeight);
+    f.Label1[0]->setGeometry(f.Text1->geometry().right() + 3, lineMid - labelHeight / 2, after, labelHeight);
     const int buttonHeight = std::max(375 / 15, f.Command3->sizeHint().height());
     f.Command3->setGeometry(1080 / 15, typeTop + typeHeight - buttonHeight, 1215 / 15, buttonHeight);
 
