@@ -10,6 +10,7 @@
 #include "app/module1.h"
 #include "app/uifonts.h"
 #include "grids/grid_export.h"
+#include "platform/colours.h"
 #include "platform/flexgrid.h"
 #include "results/ranking_view.h"
 
@@ -24,7 +25,7 @@ QPointer<frmXxlb>& slot()
 }
 
 // The back colour of column 0 that marks a ticked formula in the main grid.
-constexpr quint32 kTickedMark = 0xFF0000;
+constexpr quint32 kTickedMark = platform::kBlueMark;
 
 }  // namespace
 
