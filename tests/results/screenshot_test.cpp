@@ -115,5 +115,6 @@ TEST_F(ResultsScreenshot, ValueRankingAndDetailList)
     m1().intXxlbRows = 20;
     results::frmXxlb list;
     expectReadable(list, "frmXxlb");
+    testfix::expectColumnTextsWhole(*list.MSFlexGrid1, {0, 2, 3, 4, 5}, "frmXxlb");
     shoot(list, QStringLiteral("frmXxlb"));
 }

@@ -136,4 +136,16 @@ inline void expectHeadingsWhole(const platform::FlexGrid& g, const std::string& 
     }
 }
 
+// Every text of the listed columns shows whole in its column, in the grid's font.
+inline void expectColumnTextsWhole(const platform::FlexGrid& g, std::initializer_list<int> columns, const std::string& where)
+{
+    const QFontMetrics fm(g.font());
+    for (int c : columns) {
+        const int room = g.colWidth(c) / platform::FlexGrid::kTwipsPerPixel - 2 * 3;
+        for (int r = 0; r < g.rows(); ++r)
+            EXPECT_LE(fm.horizontalAdvance(g.textMatrix(r, c)), room)
+                << where << " cell (" << r << ", " << c << ") " << g.textMatrix(r, c).toStdString();
+    }
+}
+
 }  // namespace testfix
