@@ -183,14 +183,24 @@ public:
     QColor shownText(int r, int c) const
     {
         const Cell& x = cell(r, c);
-        const QColor fore = x.fore != kUnsetColor ? vbColor(x.fore)
-                            : isFixed(r, c)       ? vbColor(FlexGrid::kButtonText)
-                                                  : m_grid->palette().color(QPalette::Text);
-        const QColor back = shownBack(r, c);
-        const quint64 key = (quint64(fore.rgb()) << 32) | back.rgb();
-        auto it = m_readable.constFind(key);
-        if (it == m_readable.constEnd()) it = m_readable.insert(key, readableText(fore, back).rgb());
+        const bool fixed = isFixed(r, c);
+        // The cells' colour values, not the colours they stand for: a few pairs for a whole grid.
+        QHash<quint64, QRgb>& known = fixed ? m_readableFixed : m_readable;
+        const quint64 key = (quint64(x.fore) << 32) | x.back;
+        auto it = known.constFind(key);
+        if (it == known.constEnd()) {
+            const QColor fore = x.fore != kUnsetColor ? vbColor(x.fore)
+                                : fixed               ? vbColor(FlexGrid::kButtonText)
+                                                      : m_grid->palette().color(QPalette::Text);
+            it = known.insert(key, readableText(fore, shownBack(r, c)).rgb());
+        }
         return QColor::fromRgb(it.value());
+    }
+    // The palette changed: the system colours may stand for other colours now.
+    void paletteChanged()
+    {
+        m_readable.clear();
+        m_readableFixed.clear();
     }
 
     // Change the number of rows or columns; false, with nothing changed, when the grid cannot
@@ -368,7 +378,8 @@ private:
     std::vector<int> m_colWidth;      // twips; -1 the default width
     std::vector<quint8> m_colAlign;
     mutable QHash<quint32, QFont> m_fontCache;
-    mutable QHash<quint64, QRgb> m_readable;   // shown text colour by (text, back) colour
+    // Shown text colour by the (text, back) colour values of a scrollable and of a fixed cell.
+    mutable QHash<quint64, QRgb> m_readable, m_readableFixed;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -931,6 +942,8 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
 void FlexGrid::changeEvent(QEvent* event)
 {
     QTableView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        m_model->paletteChanged();
     if (event->type() == QEvent::FontChange) {
         m_model->fontChanged();
         applyRowHeight();
