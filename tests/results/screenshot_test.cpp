@@ -67,7 +67,7 @@ protected:
 
 TEST_F(ResultsScreenshot, NumberRankingAfterAComparison)
 {
-    for (Banben b : {BanbenTema, BanbenPingte}) {
+    for (Banben b : {BanbenTema, BanbenPingte, BanbenPingwei, BanbenPingma}) {
         addFormulas(folder.path(dbFile(b)), 60);
         start(b);
         m1().bolGsXz().assign(100, true);
