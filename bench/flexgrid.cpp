@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QStringList>
 
 #include <cstdio>
@@ -84,6 +85,26 @@ void BM_WideGrid(benchmark::State& state)
     }
 }
 BENCHMARK(BM_WideGrid)->Arg(20011)->Unit(benchmark::kMillisecond);
+
+// Drawing the cells in view, each text in the colour shown readable on its background: the
+// history grid's marks with coloured texts on them.
+void BM_PaintGrid(benchmark::State& state)
+{
+    FlexGrid grid;
+    grid.resize(1366, 768);
+    fill(grid, 2000, 300, false, true);
+    for (int r = 1; r < 2000; r += 3) {
+        grid.setRow(r);
+        for (int c = 0; c < 300; c += 2) {
+            grid.setCol(c);
+            grid.setCellForeColor(c % 4 ? 65280u : 255u);
+        }
+    }
+    QCoreApplication::processEvents();
+    QImage canvas(grid.size(), QImage::Format_RGB32);
+    for (auto _ : state) grid.render(&canvas);
+}
+BENCHMARK(BM_PaintGrid)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

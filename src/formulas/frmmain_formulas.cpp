@@ -19,6 +19,7 @@
 #include "formulas/online_update.h"
 #include "formulas/typed_formula.h"
 #include "grids/grid_handlers.h"
+#include "platform/colours.h"
 #include "platform/flexgrid.h"
 #include "tools/frmgsbz.h"
 
@@ -26,10 +27,10 @@ namespace app {
 
 namespace {
 
-constexpr quint32 kTickedColour = 0xFF0000u;    // blue
+constexpr quint32 kTickedColour = platform::kBlueMark;
 constexpr quint32 kUntickedColour = platform::FlexGrid::kButtonFace;
-constexpr quint32 kMarkedColour = 65280u;       // green
-constexpr quint32 kUnmarkedColour = 0xFFFFFFu;  // white
+constexpr quint32 kMarkedColour = platform::kGreenMark;
+constexpr quint32 kUnmarkedColour = platform::kWhiteBack;
 constexpr int kIdxColumn = 16;
 
 // The idx that a formula grid row carries in its hidden column 16 (0 when it carries none).

@@ -24,6 +24,7 @@
 #include "grids/grid_handlers.h"
 #include "grids/grid_layout.h"
 #include "platform/choice.h"
+#include "platform/colours.h"
 #include "platform/flexgrid.h"
 #include "platform/ui.h"
 #include "platform/workbook.h"
@@ -43,14 +44,7 @@ int issueColumnTwips(const platform::FlexGrid& g)
     return std::max(grids::kIssueWidth, pixels * platform::FlexGrid::kTwipsPerPixel);
 }
 
-void setCaptionColour(QRadioButton* button, uint32_t colour)
-{
-    QPalette p = button->palette();
-    const QColor c = platform::vbColor(colour);
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::ButtonText, c);
-    button->setPalette(p);
-}
+void setCaptionColour(QRadioButton* button, uint32_t colour) { platform::setTextColour(button, colour); }
 
 void hideGrids(frmMain& w)
 {

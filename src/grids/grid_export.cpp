@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "grids/grid_layout.h"
+#include "platform/colours.h"
 #include "platform/flexgrid.h"
 #include "platform/launcher.h"
 #include "platform/paths.h"
@@ -10,6 +11,17 @@
 #include "platform/workbook.h"
 
 namespace grids {
+
+namespace {
+
+// The default (black) text as readable on a fill of colour value `back`, as a colour value.
+quint32 textOn(quint32 back)
+{
+    const QColor c = platform::readableText(Qt::black, platform::vbColor(back));
+    return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16;
+}
+
+}  // namespace
 
 void copyGridToSheet(platform::FlexGrid& grid, platform::Worksheet& sheet, bool copyFills)
 {
@@ -23,7 +35,11 @@ void copyGridToSheet(platform::FlexGrid& grid, platform::Worksheet& sheet, bool 
             if (copyFills) {
                 grid.setRow(r);
                 const quint32 back = grid.cellBackColor();
-                if (back == kBlue || back == kGreen) sheet.setFill(r, c, back);
+                if (back == platform::kBlueMark || back == platform::kGreenMark) {
+                    sheet.setFill(r, c, back);
+                    // The text on the fill as readable as on screen: white on the blue.
+                    if (!text.isEmpty()) sheet.setFontColor(r, c, textOn(back));
+                }
             }
         }
     }

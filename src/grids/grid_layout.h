@@ -10,16 +10,18 @@
 class QFont;
 
 #include "app/edition.h"
+#include "platform/colours.h"
 
 namespace grids {
 
-// Colour values (0x00BBGGRR).
-constexpr uint32_t kBlue = 0xFF0000u;
-constexpr uint32_t kGreen = 0x00FF00u;
-constexpr uint32_t kRed = 0x0000FFu;
-constexpr uint32_t kWhite = 0xFFFFFFu;
-constexpr uint32_t kBlack = 0x000000u;
-constexpr uint32_t kMagenta = 0xFF00FFu;
+// Colour values (0x00BBGGRR), from the program's colours: texts of the wave colours and the
+// headings, the blue and green marks behind them.
+constexpr uint32_t kBlue = platform::kBlueText;
+constexpr uint32_t kGreen = platform::kGreenText;
+constexpr uint32_t kRed = platform::kRedText;
+constexpr uint32_t kWhite = platform::kWhiteBack;
+constexpr uint32_t kBlack = platform::kBlackText;
+constexpr uint32_t kMagenta = platform::kMagentaText;
 constexpr uint32_t kButtonFace = 0x8000000Fu;
 
 // ---- formula grid ----

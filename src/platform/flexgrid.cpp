@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include "platform/colours.h"
+
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -21,10 +23,6 @@ namespace platform {
 namespace {
 
 constexpr quint32 kUnsetColor = 0xFFFFFFFFu;
-// A cell marked with the blue back colour shows its default text in white, so that the text stays
-// legible; a text colour set on the cell is shown as set.
-constexpr quint32 kBlueMark = 0xFF0000u;
-constexpr quint32 kMarkText = 0xFFFFFFu;
 constexpr quint8 kUnsetAlign = 0xFF;
 constexpr qsizetype kMinCompactAt = qsizetype(1) << 16;
 constexpr int kCacheBits = 13;
@@ -42,6 +40,10 @@ struct Cell {
 static_assert(sizeof(Cell) == 16);
 
 int twipsToPixels(int twips) { return (twips + FlexGrid::kTwipsPerPixel / 2) / FlexGrid::kTwipsPerPixel; }
+
+// Room between a fixed cell's edge and its text.
+constexpr int kTextMarginX = 3;
+constexpr int kTextMarginY = 1;
 
 bool looksNumeric(const QString& s)
 {
@@ -167,6 +169,40 @@ public:
     }
     void fontChanged() { m_fontCache.clear(); }
 
+    bool isFixed(int r, int c) const { return r < m_fixedRows || c < m_fixedCols; }
+    // The background a cell is shown on: its own back colour, else button face for a fixed cell
+    // and the grid's base colour for the others.
+    QColor shownBack(int r, int c) const
+    {
+        const Cell& x = cell(r, c);
+        if (x.back != kUnsetColor) return vbColor(x.back);
+        return isFixed(r, c) ? vbColor(FlexGrid::kButtonFace) : m_grid->palette().color(QPalette::Base);
+    }
+    // The colour its text is shown in: its own text colour, else the grid's default, made readable
+    // on the cell's background.
+    QColor shownText(int r, int c) const
+    {
+        const Cell& x = cell(r, c);
+        const bool fixed = isFixed(r, c);
+        // The cells' colour values, not the colours they stand for: a few pairs for a whole grid.
+        QHash<quint64, QRgb>& known = fixed ? m_readableFixed : m_readable;
+        const quint64 key = (quint64(x.fore) << 32) | x.back;
+        auto it = known.constFind(key);
+        if (it == known.constEnd()) {
+            const QColor fore = x.fore != kUnsetColor ? vbColor(x.fore)
+                                : fixed               ? vbColor(FlexGrid::kButtonText)
+                                                      : m_grid->palette().color(QPalette::Text);
+            it = known.insert(key, readableText(fore, shownBack(r, c)).rgb());
+        }
+        return QColor::fromRgb(it.value());
+    }
+    // The palette changed: the system colours may stand for other colours now.
+    void paletteChanged()
+    {
+        m_readable.clear();
+        m_readableFixed.clear();
+    }
+
     // Change the number of rows or columns; false, with nothing changed, when the grid cannot
     // hold that many cells. The views are told about the rows or columns added or removed.
     bool resizeRows(int rows)
@@ -262,9 +298,7 @@ private:
         case Qt::DisplayRole:
             return m_pool[x.text];
         case Qt::ForegroundRole:
-            if (x.fore != kUnsetColor) return QBrush(vbColor(x.fore));
-            if (x.back == kBlueMark) return QBrush(vbColor(kMarkText));
-            return {};
+            return QBrush(shownText(r, c));
         case Qt::BackgroundRole:
             return x.back == kUnsetColor ? QVariant() : QVariant(QBrush(vbColor(x.back)));
         case Qt::FontRole:
@@ -336,6 +370,8 @@ private:
     std::vector<int> m_colWidth;      // twips; -1 the default width
     std::vector<quint8> m_colAlign;
     mutable QHash<quint32, QFont> m_fontCache;
+    // Shown text colour by the (text, back) colour values of a scrollable and of a fixed cell.
+    mutable QHash<quint64, QRgb> m_readable, m_readableFixed;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -355,7 +391,7 @@ public:
 
     QSize sizeHint() const override
     {
-        if (orientation() == Qt::Horizontal) return QSize(length(), m_grid->rowHeightPixels());
+        if (orientation() == Qt::Horizontal) return QSize(length(), m_grid->headingHeightPixels());
         return QSize(m_grid->m_model->colPixels(0), length());
     }
 
@@ -371,7 +407,7 @@ public:
             return;
         }
         const Cell& cell = model->cell(r, c);
-        painter->fillRect(rect, vbColor(cell.back == kUnsetColor ? FlexGrid::kButtonFace : cell.back));
+        painter->fillRect(rect, model->shownBack(r, c));
         // A raised edge: light on the top and left, the grid line on the right and bottom.
         painter->setPen(pal.color(QPalette::Light));
         painter->drawLine(rect.topLeft(), rect.topRight());
@@ -383,10 +419,10 @@ public:
         if (!text.isEmpty()) {
             if (const QFont* f = model->cellFont(cell)) painter->setFont(*f);
             else painter->setFont(grid->font());
-            painter->setPen(vbColor(cell.fore != kUnsetColor ? cell.fore
-                                    : cell.back == kBlueMark ? kMarkText
-                                                             : FlexGrid::kButtonText));
-            painter->drawText(rect.adjusted(3, 1, -3, -1), int(model->qtCellAlignment(r, c)) | Qt::TextSingleLine, text);
+            painter->setPen(model->shownText(r, c));
+            const int wrap = r == 0 && grid->m_wrapHeadings ? Qt::TextWordWrap : Qt::TextSingleLine;
+            painter->drawText(rect.adjusted(kTextMarginX, kTextMarginY, -kTextMarginX, -kTextMarginY),
+                              int(model->qtCellAlignment(r, c)) | wrap, text);
         }
         painter->restore();
     }
@@ -586,12 +622,13 @@ quint32 FlexGrid::cellForeColor() const
 QColor FlexGrid::shownTextColor(int r, int c) const
 {
     if (r < 0 || c < 0 || r >= rows() || c >= cols()) return {};
-    const Cell& x = m_model->cell(r, c);
-    const bool fixed = r < fixedRows() || c < fixedCols();
-    if (x.fore != kUnsetColor) return vbColor(x.fore);
-    if (x.back == kBlueMark) return vbColor(kMarkText);
-    if (fixed) return vbColor(kButtonText);
-    return palette().color(QPalette::Text);
+    return m_model->shownText(r, c);
+}
+
+QColor FlexGrid::shownBackColor(int r, int c) const
+{
+    if (r < 0 || c < 0 || r >= rows() || c >= cols()) return {};
+    return m_model->shownBack(r, c);
 }
 
 int FlexGrid::setCellForeColor(quint32 color)
@@ -715,6 +752,36 @@ int FlexGrid::mouseCol() const { return m_mouseCol; }
 
 int FlexGrid::rowHeightPixels() const { return fontMetrics().height() + 4; }
 
+void FlexGrid::setWrapHeadings(bool on)
+{
+    if (m_wrapHeadings == on) return;
+    m_wrapHeadings = on;
+    scheduleFlush(DirtyData | DirtyWidths);
+}
+
+QRect FlexGrid::headingTextRect(int c) const
+{
+    const int w = c < 0 || c >= cols() ? 0 : m_model->colPixels(c);
+    return QRect(0, 0, w, headingHeightPixels()).adjusted(kTextMarginX, kTextMarginY, -kTextMarginX, -kTextMarginY);
+}
+
+int FlexGrid::headingHeightPixels() const
+{
+    const int one = rowHeightPixels();
+    if (!m_wrapHeadings || fixedRows() == 0) return one;
+    int tallest = one;
+    for (int c = 0; c < cols(); ++c) {
+        const QString text = textMatrix(0, c);
+        const int w = m_model->colPixels(c) - 2 * kTextMarginX;
+        if (text.isEmpty() || w <= 0) continue;
+        const QFont* f = m_model->cellFont(m_model->cell(0, c));
+        const QFontMetrics fm(f ? *f : font());
+        const QRect need = fm.boundingRect(QRect(0, 0, w, 1 << 16), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        tallest = std::max(tallest, need.height() + 2 * kTextMarginY + 2);
+    }
+    return tallest;
+}
+
 // --- showing the cells ---
 
 void FlexGrid::scheduleFlush(int what)
@@ -737,6 +804,10 @@ void FlexGrid::flush()
         if (m_corner) m_corner->update();
     }
     if (dirty & DirtyWidths) applyWidths();
+    if (m_wrapHeadings && (dirty & (DirtyData | DirtyWidths))) {
+        horizontalHeader()->updateGeometry();
+        updateGeometries();
+    }
     if (dirty & DirtyCurrent) syncCurrentToView();
     if (dirty & DirtyTop) applyTopRow();
 }
@@ -843,6 +914,8 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
 void FlexGrid::changeEvent(QEvent* event)
 {
     QTableView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        m_model->paletteChanged();
     if (event->type() == QEvent::FontChange) {
         m_model->fontChanged();
         applyRowHeight();

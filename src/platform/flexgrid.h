@@ -86,9 +86,11 @@ public:
     int setText(const QString& text);
     quint32 cellForeColor() const;          // the colour shown: the set one or the default
     int setCellForeColor(quint32 color);
-    // The colour the text of cell (r, c) is drawn in: the cell's own text colour; else white on a
-    // cell whose back colour is the blue mark 0xFF0000; else the default (invalid outside the grid).
+    // The colours cell (r, c) is drawn in (invalid outside the grid): the back colour it stands on,
+    // and its text colour (its own, else the grid's default) as readable on that background
+    // (platform/colours.h).
     QColor shownTextColor(int r, int c) const;
+    QColor shownBackColor(int r, int c) const;
     quint32 cellBackColor() const;          // the colour shown: the set one, else button face for a
     int setCellBackColor(quint32 color);    // fixed cell and the window background for the others
     QString cellFontName() const;           // the set font name, else the grid font's family
@@ -120,6 +122,13 @@ public:
 
     // Row height in pixels (all rows; follows the font).
     int rowHeightPixels() const;
+    // With wrapped headings, a heading too long for its column's width is broken onto further
+    // lines, and the heading row is as tall as its tallest heading needs; without (the default),
+    // the heading row is one row high.
+    void setWrapHeadings(bool on);
+    int headingHeightPixels() const;
+    // The rectangle the text of heading c is drawn into, in the heading cell's coordinates.
+    QRect headingTextRect(int c) const;
 
 signals:
     // A left click released over the grid (after mouseUp).
@@ -174,6 +183,7 @@ private:
     bool m_syncingCurrent = false;
     bool m_keyMove = false;
     bool m_afterDoubleClick = false;
+    bool m_wrapHeadings = false;
 };
 
 }  // namespace platform

@@ -1,8 +1,10 @@
 #include "poslist/frmlslb.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -10,6 +12,8 @@
 
 #include "app/module1.h"
 #include "app/uifonts.h"
+#include "platform/choice.h"
+#include "platform/colours.h"
 #include "platform/flexgrid.h"
 #include "platform/ui.h"
 #include "poslist/lslb_fill.h"
@@ -49,20 +53,39 @@ frmLslb::frmLslb(QWidget* parent) : QWidget(parent, Qt::Window)
     setFont(app::songti(9));
     const app::Banben banben = app::m1().intBanben;
     const bool picker = banben == app::BanbenPingte || banben == app::BanbenPingma;
-    setFixedSize(px(13050), px(8490));
+    // Taller than designed (8490 twips) by what the category buttons, the position picker and the
+    // three lines of Command2 need in the window's font; the grid shows more rows in it.
+    const int height = px(9600);
+    setFixedSize(px(13050), height);
 
     MSFlexGrid1 = new platform::FlexGrid(this);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-    MSFlexGrid1->setGeometry(0, 0, px(11895), px(8490));
+    MSFlexGrid1->setGeometry(0, 0, px(11895), height);
 
+    // Beside the grid, which ends at 11895 twips.
     Frame1 = new QGroupBox(QStringLiteral("种类"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(px(11880), 0, px(1155), px(7500));
+    const int command1Top = height - px(855) - 5;
+    Frame1->setGeometry(px(11895), 0, px(1155) - 1, command1Top - 4);
 
-    // The 平特 and 平码 editions make room for the frame 码位 under the categories.
-    // The frame's caption takes the first 22 pixels.
-    const int top0 = 22;
-    const int step = picker ? 17 : px(408);
+    // Command2 at the bottom of the frame, tall enough for its three lines; the category buttons
+    // from under the frame's caption down to it, and in the 平特 and 平码 editions the frame 码位
+    // between them.
+    const QString command2 = picker ? QStringLiteral("查询改位该\n类对应号历\n史排序结果")
+                                    : QStringLiteral("查询该类对\n应号码历史\n排序结果");
+    Command2 = new QPushButton(command2, Frame1);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setToolTip(picker ? QStringLiteral("查询改位该类对应号历史排序结果")
+                                : QStringLiteral("查询该类对应号码历史排序结果"));
+    const QFontMetrics fm(Command2->font());
+    const int command2Height = fm.boundingRect(QRect(0, 0, 1 << 16, 1 << 16), 0, command2).height() + 10;
+    const int command2Top = Frame1->height() - 3 - command2Height;
+    Command2->setGeometry(2, command2Top, Frame1->width() - 4, command2Height);
+    connect(Command2, &QPushButton::clicked, this, &frmLslb::Command2_Click);
+
+    const int top0 = std::max(Frame1->contentsRect().top(), fm.height() + 2);
+    const int optionHeight = std::max(17, fm.boundingRect(QRect(0, 0, 1 << 16, 1 << 16), 0, QStringLiteral("码")).height());
+    const int step = picker ? optionHeight : std::clamp((command2Top - 2 - top0) / 16, optionHeight, px(408));
     for (int k = 0; k < 16; ++k) {
         const OptionRow& o = kOptions[k];
         QString caption = QString::fromUtf8(o.caption);
@@ -71,45 +94,36 @@ frmLslb::frmLslb(QWidget* parent) : QWidget(parent, Qt::Window)
         auto* b = new QRadioButton(caption, Frame1);
         b->setObjectName(QStringLiteral("Option1_%1").arg(o.index));
         if (*o.tip) b->setToolTip(QString::fromLatin1(o.tip));
-        b->setGeometry(px(120), top0 + k * step, px(1000), 18);
+        b->setGeometry(px(120), top0 + k * step, Frame1->width() - px(120) - 2, optionHeight);
         Option1[size_t(o.index)] = b;
-        connect(b, &QRadioButton::clicked, this, [this, i = o.index] { Option1_Click(i); });
     }
     Option1[0]->setChecked(true);
-
-    const QString command2 = picker ? QStringLiteral("查询改位该\n类对应号历\n史排序结果")
-                                    : QStringLiteral("查询该类对\n应号码历史\n排序结果");
-    Command2 = new QPushButton(command2, Frame1);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setToolTip(picker ? QStringLiteral("查询改位该类对应号历史排序结果")
-                                : QStringLiteral("查询该类对应号码历史排序结果"));
-    Command2->setGeometry(2, px(7500) - 50, px(1155) - 4, 48);
-    connect(Command2, &QPushButton::clicked, this, &frmLslb::Command2_Click);
+    for (int i = 0; i < 16; ++i)
+        platform::onChosen(Option1[size_t(i)], this, [this, i] { Option1_Click(i); });
 
     if (picker) {
         Frame2 = new QGroupBox(QStringLiteral("码位"), Frame1);
         Frame2->setObjectName(QStringLiteral("Frame2"));
         const int last = banben == app::BanbenPingte ? 7 : 6;
-        const int frameTop = top0 + 16 * step + 2;
-        Frame2->setGeometry(2, frameTop, px(1095), Command2->y() - frameTop - 2);
+        const int frameTop = top0 + 16 * step + 1;
+        Frame2->setGeometry(2, frameTop, Frame1->width() - 4, command2Top - frameTop - 2);
+        const int top2 = std::max(Frame2->contentsRect().top(), fm.height() + 2);
         for (int i = 1; i <= last; ++i) {
             auto* b = new QRadioButton(i == 7 ? QStringLiteral("特码位") : QStringLiteral("平%1位").arg(i), Frame2);
             b->setObjectName(QStringLiteral("Option2_%1").arg(i));
-            b->setGeometry(px(120), 18 + (i - 1) * 17, px(1095) - px(120) - 2, 17);
-            QPalette pal = b->palette();
-            pal.setColor(QPalette::WindowText, platform::vbColor(i == 7 ? 255u : positionColour(i)));
-            b->setPalette(pal);
+            b->setGeometry(4, top2 + (i - 1) * optionHeight, Frame2->width() - 6, optionHeight);
+            platform::setTextColour(b, i == 7 ? platform::kRedText : platform::positionMark(i));
             Option2[size_t(i)] = b;
-            connect(b, &QRadioButton::clicked, this, [this, i] { Option2_Click(i); });
         }
         intMawei = banben == app::BanbenPingte ? 7 : 1;
         Option2[size_t(intMawei)]->setChecked(true);
+        for (int i = 1; i <= last; ++i) platform::onChosen(Option2[size_t(i)], this, [this, i] { Option2_Click(i); });
     }
 
     Command1 = new QPushButton(QStringLiteral("查询结果\n导出(&O)"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(px(12000), px(7560), px(975), px(855));
-    Command1->setStyleSheet(QStringLiteral("background-color: #FF00FF;"));
+    Command1->setGeometry(px(12000), command1Top, px(975), px(855));
+    Command1->setStyleSheet(QStringLiteral("background-color: %1; color: black;").arg(platform::vbColor(platform::kMagentaButton).name()));
     connect(Command1, &QPushButton::clicked, this, &frmLslb::Command1_Click);
     connect(MSFlexGrid1, &platform::FlexGrid::dblClick, this, &frmLslb::MSFlexGrid1_DblClick);
 

@@ -17,12 +17,6 @@ namespace poslist {
 const QString kExportFailText = QStringLiteral("您的电脑没有安装Microsoft Excel表格软件，多参数列表无法显示");
 const QString kExportFailTitle = QStringLiteral("列表显示错误");
 
-quint32 positionColour(int i)
-{
-    static constexpr quint32 b[7] = {0, 42, 85, 128, 170, 212, 255};
-    return i >= 1 && i <= 6 ? b[i] << 16 : 0;
-}
-
 QString columnHeading(app::Banben banben, int c)
 {
     const bool tema = banben == app::BanbenTema;
@@ -210,8 +204,8 @@ void highlight(platform::FlexGrid& grid, const PositionList& list, int lei, int 
     if (R < 2 || grid.rows() < R) return;
     for (int r = 1; r <= R - 1; ++r)
         for (int c = 1; c <= 49; ++c) {
-            setFore(grid, r, 6 + c, 0);
-            setFore(grid, r, 55 + c, 0);
+            setFore(grid, r, 6 + c, platform::kBlackText);
+            setFore(grid, r, 55 + c, platform::kBlackText);
         }
     for (int r = 1; r <= R - 1; ++r) {
         const int T = list.drawn(r + 1, mawei);

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "app/edition.h"
+#include "platform/colours.h"
 
 namespace platform {
 class FlexGrid;
@@ -17,14 +18,15 @@ namespace poslist {
 
 struct PositionList;
 
-inline constexpr quint32 kBlue = 0xFF0000;
-inline constexpr quint32 kRed = 255;
-inline constexpr quint32 kGreen = 65280;
+// The drawn number's mark, the special number's mark (平特) and the text of a marked rank.
+inline constexpr quint32 kBlue = platform::kBlueMark;
+inline constexpr quint32 kRed = platform::kSpecialMark;
+inline constexpr quint32 kGreen = platform::kGreenText;
 inline constexpr int kFixedColumns = 105;   // columns 0..104 before the per-value columns
 inline constexpr int kValueColumnWidth = 1600;
 
 // The colour value RGB(0, 0, b) of regular position i (1..6): b = i × 42.5 rounded half to even.
-quint32 positionColour(int i);
+inline quint32 positionColour(int i) { return platform::positionMark(i); }
 
 // The heading of grid column c (0..104) in the edition.
 QString columnHeading(app::Banben banben, int c);

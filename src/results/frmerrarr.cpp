@@ -107,10 +107,10 @@ frmErrarr::frmErrarr(QWidget* parent) : QDialog(parent)
     placeTwips(Frame2_1, 0, 0, 8775, 10215);
     MSFlexGrid1 = grid(Frame2_1, QStringLiteral("MSFlexGrid1"), 50, 9);
     MSFlexGrid1->setToolTip(kTooltip);
+    comparison = makeComparisonFrame(Frame2_1, left);
     // Designed 8775 wide like its frame; kept inside the frame so that its scroll bar stays in view.
-    placeTwips(MSFlexGrid1, left, 240, 8775 - left - 60, 8775);
-    comparison = makeComparisonFrame(Frame2_1, left, 9000);
-    const ListButtons buttons = makeListButtons(Frame2_1, 6960, 9120);
+    placeRankingGrid(MSFlexGrid1, Frame2_1, left, 8775 - left - 60, comparison);
+    const ListButtons buttons = makeListButtons(Frame2_1, 6960);
     Command1 = buttons.Command1;
     Command2 = buttons.Command2;
 
@@ -123,25 +123,26 @@ frmErrarr::frmErrarr(QWidget* parent) : QDialog(parent)
     TabStrip1->setUsesScrollButtons(true);
     for (int i = 0; i < 16; ++i)
         TabStrip1->addTab(i == 0 && b == app::BanbenPingma ? QStringLiteral("平码") : QString::fromUtf8(kTabs[i]));
-    placeTwips(TabStrip1, 0, 240, 9615, 375);
+    // The tabs under the frame's caption, the grids under the tabs, down to the frame's bottom.
+    const int tabTop = std::max(240 / 15, belowCaption(Frame1));
+    const int tabHeight = std::max(375 / 15, TabStrip1->sizeHint().height());
+    TabStrip1->setGeometry(0, tabTop, 9615 / 15, tabHeight);
+    const int gridsTop = tabTop + tabHeight;
     for (int i = 1; i <= 16; ++i) {
         MSFlexGrid2[size_t(i)] = grid(Frame1, QStringLiteral("MSFlexGrid2_%1").arg(i), 50, 6);
-        placeTwips(MSFlexGrid2[size_t(i)], 0, 600, 9615, 3735);
+        MSFlexGrid2[size_t(i)]->setGeometry(0, gridsTop, 9615 / 15, Frame1->height() - gridsTop);
     }
 
     Frame3 = new QGroupBox(QStringLiteral("公式总计算结果情况统计"), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     MSFlexGrid3 = grid(Frame3, QStringLiteral("MSFlexGrid3"), 2, 4);
-    if (tema) {
-        placeTwips(Frame3, 8880, 4440, 9735, 5775);
-        placeTwips(MSFlexGrid3, 120, 240, 9735 - 180, 5535);
-    } else if (b == app::BanbenPingte) {
-        placeTwips(Frame3, 8880, 4320, 9735, 5895);
-        placeTwips(MSFlexGrid3, 120, 240, 9735 - 180, 5655);
-    } else {
-        placeTwips(Frame3, 8880, 4560, 9735, 5655);
-        placeTwips(MSFlexGrid3, 0, 240, 9735 - 60, 5415);
-    }
+    // The statistics frame starts under the breakdown frame; its grid under its caption.
+    const int statsTop = tema ? 4440 : b == app::BanbenPingte ? 4320 : 4560;
+    const int statsLeft = b == app::BanbenTema || b == app::BanbenPingte ? 120 : 0;
+    placeTwips(Frame3, 8880, std::max(statsTop, 4455), 9735, 10215 - std::max(statsTop, 4455));
+    const int statsGridTop = std::max(240 / 15, belowCaption(Frame3));
+    MSFlexGrid3->setGeometry(statsLeft / 15, statsGridTop, (9735 - 60 - statsLeft) / 15,
+                             Frame3->contentsRect().bottom() + 1 - statsGridTop);
 
     connect(MSFlexGrid1, &platform::FlexGrid::dblClick, this, &frmErrarr::MSFlexGrid1_DblClick);
     connect(TabStrip1, &QTabBar::currentChanged, this, [this](int) { TabStrip1_Click(); });

@@ -63,23 +63,22 @@ frmErrarrLei::frmErrarrLei(QWidget* parent) : QDialog(parent)
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
     MSFlexGrid1->setRows(50);
     MSFlexGrid1->setCols(6);
-    placeTwips(MSFlexGrid1, 0, 240, 8775, 7935);
-    comparison = makeComparisonFrame(Frame2_0, 0, 8160);
-    const ListButtons buttons = makeListButtons(Frame2_0, 7080, 8280);
+    comparison = makeComparisonFrame(Frame2_0, 0);
+    placeRankingGrid(MSFlexGrid1, Frame2_0, 0, 8775, comparison);
+    const ListButtons buttons = makeListButtons(Frame2_0, 7080);
     Command1 = buttons.Command1;
     Command2 = buttons.Command2;
 
     Frame3 = new QGroupBox(QStringLiteral("公式总计算结果情况统计"), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
-    placeTwips(Frame3, 8880, 0, 9735, 9375);
+    placeTwips(Frame3, 8895, 0, 9720, 9375);   // beside the left frame, which ends at 8895
     MSFlexGrid3 = new platform::FlexGrid(Frame3);
     MSFlexGrid3->setObjectName(QStringLiteral("MSFlexGrid3"));
     MSFlexGrid3->setRows(2);
     MSFlexGrid3->setCols(3);
-    if (app::m1().intBanben == app::BanbenTema)
-        placeTwips(MSFlexGrid3, 0, 0, 9735, 9375);
-    else
-        placeTwips(MSFlexGrid3, 0, 240, 9735, 9135);
+    // Under the frame's caption, which the grid would otherwise cover.
+    const int statsTop = std::max(240 / 15, belowCaption(Frame3));
+    MSFlexGrid3->setGeometry(0, statsTop, (9735 - 60) / 15, Frame3->contentsRect().bottom() + 1 - statsTop);
 
     connect(MSFlexGrid1, &platform::FlexGrid::dblClick, this, &frmErrarrLei::MSFlexGrid1_DblClick);
     connect(Command1, &QPushButton::clicked, this, &frmErrarrLei::Command1_Click);

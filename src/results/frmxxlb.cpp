@@ -1,5 +1,6 @@
 #include "results/frmxxlb.h"
 
+#include <QFontMetrics>
 #include <QPointer>
 #include <QPushButton>
 
@@ -10,6 +11,8 @@
 #include "app/module1.h"
 #include "app/uifonts.h"
 #include "grids/grid_export.h"
+#include "grids/grid_layout.h"
+#include "platform/colours.h"
 #include "platform/flexgrid.h"
 #include "results/ranking_view.h"
 
@@ -24,7 +27,7 @@ QPointer<frmXxlb>& slot()
 }
 
 // The back colour of column 0 that marks a ticked formula in the main grid.
-constexpr quint32 kTickedMark = 0xFF0000;
+constexpr quint32 kTickedMark = platform::kBlueMark;
 
 }  // namespace
 
@@ -42,7 +45,9 @@ frmXxlb::frmXxlb(QWidget* parent) : QDialog(parent)
     Command1 = new QPushButton(QStringLiteral("导出数据(&E)"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setAutoDefault(false);
-    placeTwips(Command1, 9960, 8400, 1215, 495);
+    // Its right edge where designed (at 11175 twips), as wide as its caption needs.
+    const int width = std::max(1215 / 15, Command1->sizeHint().width());
+    Command1->setGeometry(11175 / 15 - width, 8400 / 15, width, std::max(495 / 15, Command1->sizeHint().height()));
     connect(Command1, &QPushButton::clicked, this, &frmXxlb::Command1_Click);
     Form_Load();
 }
@@ -80,6 +85,19 @@ void frmXxlb::Form_Load()
         d.setTextMatrix(r, 0, QString::number(r));
         for (int c = 1; c <= 5; ++c) d.setTextMatrix(r, c, main->textMatrix(marked[n], c));
     }
+    // The short columns as wide as their texts need in the grid's font (a three-character
+    // category caption), the room taken from the formula column.
+    const QFontMetrics fm(d.font());
+    int extra = 0;
+    for (int c : {0, 2, 3, 4, 5}) {
+        int widest = 0;
+        for (int r = 0; r < d.rows(); ++r) widest = std::max(widest, fm.horizontalAdvance(d.textMatrix(r, c)));
+        const int twips = (widest + grids::kCellPadding) * platform::FlexGrid::kTwipsPerPixel;
+        if (twips <= widths[c]) continue;
+        d.setColWidth(c, twips);
+        extra += twips - widths[c];
+    }
+    d.setColWidth(1, std::max(widths[1] / 2, widths[1] - extra));
 }
 
 void frmXxlb::Command1_Click() { grids::DaochuExcel(*MSFlexGrid1, QStringLiteral("gongshi.xls")); }

@@ -29,6 +29,8 @@ void placeTwips(QWidget* w, int left, int top, int width, int height)
     w->setGeometry(left / 15, top / 15, width / 15, height / 15);
 }
 
+int belowCaption(const QGroupBox* frame) { return std::max(frame->contentsRect().top(), frame->fontMetrics().height()); }
+
 Balls ComparisonFrame::balls() const
 {
     if (Option6[0]->isChecked()) return Balls::Special;
@@ -36,47 +38,67 @@ Balls ComparisonFrame::balls() const
     return Balls::All;
 }
 
-ComparisonFrame makeComparisonFrame(QWidget* parent, int left, int top)
+ComparisonFrame makeComparisonFrame(QGroupBox* parent, int left)
 {
     ComparisonFrame f;
     f.Frame4 = new QGroupBox(QStringLiteral("检索前期开奖"), parent);
     f.Frame4->setObjectName(QStringLiteral("Frame4"));
     f.Frame4->setFont(app::songti(9));
-    placeTwips(f.Frame4, left, top, 2535, 1215);
 
     f.Frame2_3 = new QGroupBox(QStringLiteral("检索类型"), f.Frame4);
     f.Frame2_3->setObjectName(QStringLiteral("Frame2_3"));
     f.Frame2_3->setFont(app::songti(9));
-    // Below the caption of Frame4, which a Qt frame draws taller than the designed 120 twips.
-    placeTwips(f.Frame2_3, 0, 240, 975, 975);
     const char* const captions[3] = {"特码", "平码", "平特"};
     for (int i = 0; i < 3; ++i) {
         auto* o = new QRadioButton(QString::fromUtf8(captions[i]), f.Frame2_3);
         o->setObjectName(QStringLiteral("Option6_%1").arg(i));
         o->setFont(app::songti(9));
-        placeTwips(o, 120, 240 + 230 * i, 735, 255);
         f.Option6[size_t(i)] = o;
     }
     f.Option6[0]->setChecked(true);
+    // The option frame stands under Frame4's caption, its options one under the other under its own.
+    const int optionHeight = f.Option6[0]->sizeHint().height();
+    const int optionsTop = belowCaption(f.Frame2_3);
+    for (int i = 0; i < 3; ++i)
+        f.Option6[size_t(i)]->setGeometry(8, optionsTop + optionHeight * i, 735 / 15, optionHeight);
+    const int typeTop = belowCaption(f.Frame4);
+    const int typeHeight = optionsTop + 3 * optionHeight + 3;
+    f.Frame2_3->setGeometry(0, typeTop, 975 / 15, typeHeight);
 
     f.Label1[1] = new QLabel(QStringLiteral("前"), f.Frame4);
     f.Label1[1]->setObjectName(QStringLiteral("Label1_1"));
     f.Label1[1]->setFont(app::songti(10.5));
-    placeTwips(f.Label1[1], 1080, 360, 375, 255);
     f.Text1 = new QLineEdit(QStringLiteral("3"), f.Frame4);
     f.Text1->setObjectName(QStringLiteral("Text1"));
     f.Text1->setFont(app::songti(12));
-    placeTwips(f.Text1, 1440, 280, 615, 375);
     f.Label1[0] = new QLabel(QStringLiteral("期"), f.Frame4);
     f.Label1[0]->setObjectName(QStringLiteral("Label1_0"));
     f.Label1[0]->setFont(app::songti(10.5));
-    placeTwips(f.Label1[0], 2160, 360, 255, 255);
     f.Command3 = new QPushButton(QStringLiteral("查询(&S)"), f.Frame4);
     f.Command3->setObjectName(QStringLiteral("Command3"));
     f.Command3->setFont(app::songti(9));
     f.Command3->setAutoDefault(false);
-    placeTwips(f.Command3, 1080, 720, 1215, 375);
+    // The line 前 N 期 and the query button beside the option frame, in its upper and lower half.
+    const int textHeight = std::max(375 / 15, f.Text1->sizeHint().height());
+    const int labelHeight = f.Label1[1]->sizeHint().height();
+    const int lineMid = typeTop + 4 + textHeight / 2;
+    const int before = f.Label1[1]->sizeHint().width(), after = f.Label1[0]->sizeHint().width();
+    f.Label1[1]->setGeometry(1080 / 15, lineMid - labelHeight / 2, before, labelHeight);
+    f.Text1->setGeometry(1080 / 15 + before + 2, lineMid - textHeight / 2, 615 / 15, textHeight);
+    f.Label1[0]->setGeometry(f.Text1->geometry().right() + 3, lineMid - labelHeight / 2, after, labelHeight);
+    const int buttonHeight = std::max(375 / 15, f.Command3->sizeHint().height());
+    f.Command3->setGeometry(1080 / 15, typeTop + typeHeight - buttonHeight, 1215 / 15, buttonHeight);
+
+    const int height = typeTop + typeHeight + 3;
+    f.Frame4->setGeometry(left / 15, parent->contentsRect().bottom() + 1 - height, 2535 / 15, height);
     return f;
+}
+
+void placeRankingGrid(platform::FlexGrid* grid, QGroupBox* frame, int left, int width, const ComparisonFrame& below)
+{
+    grid->setWrapHeadings(true);
+    const int top = std::max(240 / 15, belowCaption(frame));
+    grid->setGeometry(left / 15, top, width / 15, below.Frame4->y() - 2 - top);
 }
 
 std::optional<ComparisonInput> comparisonInput(const ComparisonFrame& f)
@@ -120,19 +142,21 @@ void showComparisonColumns(platform::FlexGrid& g, const std::vector<RankRow>& ro
     g.setCol(g.cols() - 1);
 }
 
-ListButtons makeListButtons(QWidget* parent, int left, int top)
+ListButtons makeListButtons(QGroupBox* parent, int left)
 {
     ListButtons b;
     b.Command1 = new QPushButton(QStringLiteral("导出列表(&E)"), parent);
     b.Command1->setObjectName(QStringLiteral("Command1"));
     b.Command2 = new QPushButton(QStringLiteral("详细结果列表(&D)"), parent);
     b.Command2->setObjectName(QStringLiteral("Command2"));
-    placeTwips(b.Command1, left, top, 1695, 495);
-    placeTwips(b.Command2, left, top + 480, 1695, 495);
     for (QPushButton* p : {b.Command1, b.Command2}) {
         p->setFont(app::songti(9));
         p->setAutoDefault(false);
     }
+    const int height = std::max(495 / 15, b.Command1->sizeHint().height());
+    const int bottom = parent->contentsRect().bottom() + 1;
+    b.Command2->setGeometry(left / 15, bottom - height, 1695 / 15, height);
+    b.Command1->setGeometry(left / 15, bottom - 2 * height - 2, 1695 / 15, height);
     return b;
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/colours.h"
 #include "results/ranking.h"
 
 class QGroupBox;
@@ -29,10 +30,12 @@ namespace results {
 
 // Places a widget at left, top with width × height, all in twips (15 to a pixel).
 void placeTwips(QWidget* w, int left, int top, int width, int height);
+// The first pixel row of a frame below its caption: children placed from here leave it in view.
+int belowCaption(const QGroupBox* frame);
 
 // The green of a row that a formula excludes ("滤杀"), and the black of a kept one ("保留").
-constexpr quint32 kExcluded = 65280;
-constexpr quint32 kKept = 0;
+constexpr quint32 kExcluded = platform::kGreenText;
+constexpr quint32 kKept = platform::kBlackText;
 
 // Frame4 "检索前期开奖" with its option frame, the draw count and the query button.
 struct ComparisonFrame {
@@ -45,8 +48,9 @@ struct ComparisonFrame {
     // The balls chosen by Option6.
     Balls balls() const;
 };
-// Frame4 inside parent, at left, top (twips).
-ComparisonFrame makeComparisonFrame(QWidget* parent, int left, int top);
+// Frame4 inside parent at `left` (twips), standing on the bottom of the parent's contents, as tall
+// as its captions, options and the query line need in their fonts.
+ComparisonFrame makeComparisonFrame(QGroupBox* parent, int left);
 
 // The draw count typed in the comparison frame and the history it counts in; nothing, after the
 // message that says why, when the count is not valid or the history cannot be read.
@@ -62,13 +66,17 @@ std::optional<ComparisonInput> comparisonInput(const ComparisonFrame& f);
 void showComparisonColumns(platform::FlexGrid& grid, const std::vector<RankRow>& rows, int first, int kjField,
                            std::optional<int> etrrKjField);
 
-// The export button Command1 "导出列表(&E)" at left, top and the detail button Command2
-// "详细结果列表(&D)" below it, inside parent (twips).
+// The export button Command1 "导出列表(&E)" at `left` (twips) and the detail button Command2
+// "详细结果列表(&D)" below it, inside parent, Command2 on the bottom of the parent's contents.
 struct ListButtons {
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
 };
-ListButtons makeListButtons(QWidget* parent, int left, int top);
+ListButtons makeListButtons(QGroupBox* parent, int left);
+
+// The ranking grid of a result frame: at `left` (twips) from under the frame's caption down to the
+// comparison frame, its headings broken onto as many lines as their columns need.
+void placeRankingGrid(platform::FlexGrid* grid, QGroupBox* frame, int left, int width, const ComparisonFrame& below);
 
 // Fills grid rows 1.. from rows, in their order: rank, name, the tallies up to the verdict
 // column, the verdict, the text colour of columns 0..verdict, and the comparison columns that

@@ -10,6 +10,7 @@
 
 #include <cmath>
 
+#include "platform/colours.h"
 #include "platform/vb.h"
 #include "search/frmgsgl.h"
 #include "search/scheduler.h"
@@ -85,11 +86,7 @@ void showProgress(frmGSGL& f)
         f.Option1[static_cast<size_t>(c.option1)]->setChecked(true);
     for (size_t k = 0; k < 16; ++k) {
         const int colour = c.label4Colour[k];
-        const QString sheet = colour == kLabelDefault ? QString()
-                                                      : QStringLiteral("color: #%1%2%3")
-                                                            .arg(colour & 0xFF, 2, 16, QLatin1Char('0'))
-                                                            .arg((colour >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-                                                            .arg((colour >> 16) & 0xFF, 2, 16, QLatin1Char('0'));
+        const QString sheet = colour == kLabelDefault ? QString() : platform::textColourRule(quint32(colour));
         if (f.Label4[k]->styleSheet() != sheet) f.Label4[k]->setStyleSheet(sheet);
     }
 }

@@ -19,6 +19,7 @@
 #include "app/frmmain.h"
 #include "app/module1.h"
 #include "app/uifonts.h"
+#include "platform/colours.h"
 #include "platform/ui.h"
 #include "search/control_handlers.h"
 #include "search/vocabulary.h"
@@ -494,12 +495,8 @@ void frmGSGL::showControls()
         Text5[static_cast<size_t>(k)]->setText(c.text5[static_cast<size_t>(k)]);
         Label5[static_cast<size_t>(k)]->setText(c.label5[static_cast<size_t>(k)]);
         const int colour = c.label4Colour[static_cast<size_t>(k)];
-        Label4[static_cast<size_t>(k)]->setStyleSheet(
-            colour == kLabelDefault ? QString()
-                                    : QStringLiteral("color: #%1%2%3")
-                                          .arg(colour & 0xFF, 2, 16, QLatin1Char('0'))
-                                          .arg((colour >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-                                          .arg((colour >> 16) & 0xFF, 2, 16, QLatin1Char('0')));
+        Label4[static_cast<size_t>(k)]->setStyleSheet(colour == kLabelDefault ? QString()
+                                                                              : platform::textColourRule(quint32(colour)));
     }
     Label6->setText(c.label6);
     chkAutApd->setChecked(c.chkAutApd);

@@ -20,6 +20,7 @@
 #include "formulas/formula_ticks.h"
 #include "grids/formula_grid.h"
 #include "grids/formula_results.h"
+#include "platform/colours.h"
 #include "platform/flexgrid.h"
 #include "platform/ui.h"
 #include "tools/formula_filter.h"
@@ -28,7 +29,7 @@ namespace tools {
 
 namespace {
 
-constexpr quint32 kTickedColour = 0xFF0000u;   // blue
+constexpr quint32 kTickedColour = platform::kBlueMark;
 constexpr std::array<const char16_t*, kFilterStats> kRowWords{u"正确率", u"最大连错", u"最大连对", u"最后连错",
                                                               u"最后连对", u"码均正确率", u"码均最大连错",
                                                               u"码均最大连对", u"码均最后连错", u"码均最后连对"};

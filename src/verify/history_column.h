@@ -10,14 +10,15 @@
 #include <optional>
 #include <vector>
 
+#include "platform/colours.h"
 #include "verify/value_text.h"
 
 namespace verify {
 
 // Background colours, as colour values 0x00BBGGRR.
-constexpr uint32_t kRightColour = 0xFF0000u;     // blue: the prediction came true
-constexpr uint32_t kWrongColour = 0x00FF00u;     // green: it did not
-constexpr uint32_t kFirstRowColour = 0xFFFFFFu;  // white: the first draw, which has no prediction
+constexpr uint32_t kRightColour = platform::kBlueMark;      // blue: the prediction came true
+constexpr uint32_t kWrongColour = platform::kGreenMark;     // green: it did not
+constexpr uint32_t kFirstRowColour = platform::kWhiteBack;  // white: the first draw, which has no prediction
 constexpr uint32_t kNoVerdictColour = 0x80000005u;  // the grid's own cell background (window colour)
 
 struct HistoryCell {

@@ -106,6 +106,9 @@ TEST_F(GridsTest, HistoryExportWithFormulaColumnsAsksAndFillsTheVerdicts)
     EXPECT_EQ(cells.value("L4").fill, std::optional<QString>("FF00FF00"));   // green
     EXPECT_EQ(cells.value("M3").fill, std::optional<QString>("FF00FF00"));
     EXPECT_EQ(cells.value("M4").fill, std::optional<QString>("FF0000FF"));
+    // The text on the blue reads white, on the green black, as on screen.
+    EXPECT_EQ(cells.value("L3").fontColor, std::optional<QString>("FFFFFFFF"));
+    EXPECT_EQ(cells.value("L4").fontColor.value_or("FF000000"), QStringLiteral("FF000000"));
     // Red text is not a fill; the white first row has none either.
     EXPECT_EQ(cells.value("B2").text, QStringLiteral("7"));
     EXPECT_FALSE(cells.value("B2").fill);

@@ -1,5 +1,6 @@
-// The main window with both grids filled, drawn offscreen: the verdict colours reach the screen
-// and the issue column shows whole issues. The pictures are left in the temporary folder
+// The main window with both grids filled, drawn offscreen: the verdict colours reach the screen,
+// every text of both grids and every coloured caption stands out from its background, and the
+// issue column shows whole issues. The pictures are left in the temporary folder
 // (grids-<program>.png) for a look.
 #include <QApplication>
 #include <QDir>
@@ -7,6 +8,7 @@
 
 #include "app/lookup.h"
 #include "grids_fixture.h"
+#include "support/readable.h"
 
 using namespace app;
 
@@ -65,10 +67,16 @@ TEST_P(GridsScreenshot, BothGridsWithData)
     hg.setCol(grids::kFirstFormulaColumn);
     EXPECT_EQ(seen, platform::vbColor(hg.cellBackColor()));
 
+    // The wave colours of the numbers, the verdict marks, the ticks and the headings, all readable.
+    const std::string program = edition(b).program.toStdString();
+    testfix::expectReadableGrid(hg, program + " history grid");
+    testfix::expectReadableGrid(fg, program + " formula grid");
+    testfix::expectReadableControls(&w, program);
+
     // The issue column holds seven digits in the grid's font.
     const int needed = QFontMetrics(hg.font()).horizontalAdvance(hg.textMatrix(1, 0));
     EXPECT_GT(hg.verticalHeader()->width(), needed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, GridsScreenshot, ::testing::Values(BanbenTema, BanbenPingte),
+INSTANTIATE_TEST_SUITE_P(Editions, GridsScreenshot, ::testing::Values(BanbenTema, BanbenPingte, BanbenPingwei),
                          [](const auto& info) { return edition(info.param).program.toStdString(); });

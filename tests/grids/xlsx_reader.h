@@ -15,6 +15,7 @@ namespace testxlsx {
 struct Cell {
     QString text;
     std::optional<QString> fill;   // the fill's RGB as the file holds it, e.g. "FF0000FF" (ARGB)
+    std::optional<QString> fontColor;   // the font's RGB where the cell's font has a colour
 };
 
 inline bool haveUnzip() { return !QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty(); }
@@ -63,24 +64,32 @@ inline QMap<QString, Cell> readSheet(const QString& path, const QString& sheetNa
         }
     }
 
-    // styles: cellXfs index -> fillId -> fill colour
-    std::vector<std::optional<QString>> fills;
-    std::vector<int> xfFill;
+    // styles: cellXfs index -> fillId -> fill colour, and -> fontId -> font colour
+    std::vector<std::optional<QString>> fills, fonts;
+    std::vector<int> xfFill, xfFont;
     {
         QXmlStreamReader x(member(path, QStringLiteral("xl/styles.xml")));
-        bool inFills = false, inXfs = false;
+        bool inFills = false, inXfs = false, inFonts = false;
         while (!x.atEnd()) {
             const auto t = x.readNext();
             if (t == QXmlStreamReader::StartElement) {
                 if (x.name() == QLatin1String("fills")) inFills = true;
+                else if (x.name() == QLatin1String("fonts")) inFonts = true;
                 else if (x.name() == QLatin1String("cellXfs")) inXfs = true;
+                else if (inFonts && x.name() == QLatin1String("font")) fonts.emplace_back();
+                else if (inFonts && x.name() == QLatin1String("color") && !fonts.empty() &&
+                         x.attributes().hasAttribute(QLatin1String("rgb")))
+                    fonts.back() = x.attributes().value(QLatin1String("rgb")).toString();
                 else if (inFills && x.name() == QLatin1String("fill")) fills.emplace_back();
                 else if (inFills && x.name() == QLatin1String("fgColor") && !fills.empty())
                     fills.back() = x.attributes().value(QLatin1String("rgb")).toString();
-                else if (inXfs && x.name() == QLatin1String("xf"))
+                else if (inXfs && x.name() == QLatin1String("xf")) {
                     xfFill.push_back(x.attributes().value(QLatin1String("fillId")).toInt());
+                    xfFont.push_back(x.attributes().value(QLatin1String("fontId")).toInt());
+                }
             } else if (t == QXmlStreamReader::EndElement) {
                 if (x.name() == QLatin1String("fills")) inFills = false;
+                else if (x.name() == QLatin1String("fonts")) inFonts = false;
                 else if (x.name() == QLatin1String("cellXfs")) inXfs = false;
             }
         }
@@ -96,6 +105,8 @@ inline QMap<QString, Cell> readSheet(const QString& path, const QString& sheetNa
         if (style > 0 && style < int(xfFill.size())) {
             const int f = xfFill[size_t(style)];
             if (f >= 0 && f < int(fills.size())) cell.fill = fills[size_t(f)];
+            const int ft = xfFont[size_t(style)];
+            if (ft >= 0 && ft < int(fonts.size())) cell.fontColor = fonts[size_t(ft)];
         }
         while (!(x.isEndElement() && x.name() == QLatin1String("c")) && !x.atEnd()) {
             x.readNext();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
@@ -8,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "platform/colours.h"
 #include "platform/flexgrid.h"
 
 using platform::FlexGrid;
@@ -95,7 +98,7 @@ TEST(FlexGrid, CurrentCellPropertiesActOnTheCellThatRowAndColSelect)
     // A scrollable cell reaches the view through its model, with the colours converted.
     const QModelIndex cell34 = g.model()->index(3 - 1, 4 - 1);
     EXPECT_EQ(cell34.data().toString(), QStringLiteral("蛇"));
-    EXPECT_EQ(cell34.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(0, 255, 0));
+    EXPECT_EQ(cell34.data(Qt::ForegroundRole).value<QBrush>().color(), g.shownTextColor(3, 4));
     EXPECT_EQ(cell34.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 255, 255));
     EXPECT_TRUE(cell34.data(Qt::FontRole).value<QFont>().bold());
     // Fixed cells are the headers' sections.
@@ -297,30 +300,90 @@ TEST(FlexGrid, ColumnWidthsInTwipsAndZeroHides)
     EXPECT_FALSE(h->isSectionHidden(15));
 }
 
-// A cell on the blue mark shows its default text in white, in the fixed column as in the others;
-// a text colour set on the cell, and every other back colour, show as they are.
-TEST(FlexGrid, TextOnTheBlueMarkIsWhite)
+// Every cell shows its text readable on its background, in the fixed column (drawn by the
+// header) as in the others: the default text turns white on the blue mark and stays black on the
+// green one, a text colour set on the cell is kept where it can be read and deepened where not.
+TEST(FlexGrid, TextIsShownReadableOnTheCellsBackground)
+{
+    const QColor white(Qt::white), black(Qt::black);
+    const struct {
+        std::optional<quint32> fore;
+        std::optional<quint32> back;
+        std::optional<QColor> shown;   // nothing: readable, in the text colour's own hue
+    } cases[] = {
+        {std::nullopt, 0xFF0000u, white},
+        {std::nullopt, 0x00FF00u, black},
+        {std::nullopt, 0x00002Au, white},
+        {0u, 0xFF0000u, white},
+        {0x0000FFu, 0x00FF00u, std::nullopt},
+        {0x00FF00u, std::nullopt, std::nullopt},
+        {0x00FF00u, 0xFF0000u, QColor(0, 255, 0)},
+        {0xFF0000u, std::nullopt, QColor(0, 0, 255)},
+    };
+    for (int c : {0, 1}) {
+        for (const auto& k : cases) {
+            SCOPED_TRACE(testing::Message() << "column " << c << " fore " << k.fore.value_or(0xFFFFFFFF) << " back "
+                                            << k.back.value_or(0xFFFFFFFF));
+            FlexGrid g;
+            g.setRows(3);
+            g.setCols(3);
+            g.setRow(1);
+            g.setCol(c);
+            g.setText(QStringLiteral("12"));
+            if (k.back) g.setCellBackColor(*k.back);
+            if (k.fore) g.setCellForeColor(*k.fore);
+            const QColor shown = g.shownTextColor(1, c), back = g.shownBackColor(1, c);
+            EXPECT_EQ(back, k.back ? vbColor(*k.back) : c == 0 ? vbColor(FlexGrid::kButtonFace)
+                                                               : g.palette().color(QPalette::Base));
+            EXPECT_GE(platform::contrastRatio(shown, back), platform::kMinContrast);
+            if (k.shown) EXPECT_EQ(shown, *k.shown);
+            else EXPECT_LE(std::abs(shown.hslHue() - vbColor(*k.fore).hslHue()), 3);
+            // The cell's own colours are kept as set; only the screen shows them readable.
+            if (k.fore) EXPECT_EQ(g.cellForeColor(), *k.fore);
+            if (c == 1) EXPECT_EQ(g.model()->index(0, 0).data(Qt::ForegroundRole).value<QBrush>().color(), shown);
+        }
+    }
+    FlexGrid g;
+    EXPECT_FALSE(g.shownTextColor(5, 0).isValid());
+    EXPECT_FALSE(g.shownBackColor(5, 0).isValid());
+}
+
+// A heading longer than its column is broken onto further lines, and the heading row grows to the
+// tallest heading; the texts stay as written.
+TEST(FlexGrid, WrappedHeadingsMakeTheHeadingRowAsTallAsTheLongestNeeds)
 {
     FlexGrid g;
-    g.setRows(3);
-    g.setCols(3);
-    const QColor white(Qt::white);
-    for (int c : {0, 1}) {
-        g.setRow(1);
-        g.setCol(c);
-        g.setText(QStringLiteral("12"));
-        g.setCellBackColor(0xFF0000);
-        EXPECT_EQ(g.shownTextColor(1, c), white) << c;
-        EXPECT_EQ(g.cellForeColor(), c == 0 ? FlexGrid::kButtonText : FlexGrid::kWindowText) << c;
-        if (c == 1) EXPECT_EQ(g.model()->index(0, 0).data(Qt::ForegroundRole).value<QBrush>().color(), white);
-        g.setRow(2);
-        g.setCellBackColor(0x00FF00);
-        EXPECT_NE(g.shownTextColor(2, c), white) << c;
-        g.setCellBackColor(0xFF0000);
-        g.setCellForeColor(0x0000FF);
-        EXPECT_EQ(g.shownTextColor(2, c), QColor(Qt::red)) << c;
+    g.setCols(4);
+    const QString longHeading = QStringLiteral("每码杀留Err值（公式排除值）");
+    g.setTextMatrix(0, 0, QStringLiteral("排序序号"));
+    g.setTextMatrix(0, 2, longHeading);
+    g.setColWidth(0, 600);
+    g.setColWidth(2, 1000);
+    g.show();
+    QCoreApplication::processEvents();
+    const int one = g.rowHeightPixels();
+    EXPECT_EQ(g.headingHeightPixels(), one);
+    EXPECT_EQ(g.horizontalHeader()->height(), one);
+
+    g.setWrapHeadings(true);
+    QCoreApplication::processEvents();
+    const QFontMetrics fm(g.font());
+    EXPECT_GE(g.headingHeightPixels(), 3 * fm.lineSpacing());
+    EXPECT_EQ(g.horizontalHeader()->height(), g.headingHeightPixels());
+    for (int c : {0, 2}) {
+        const QRect room = g.headingTextRect(c);
+        const QRect need = fm.boundingRect(room, Qt::TextWordWrap, g.textMatrix(0, c));
+        EXPECT_LE(need.width(), room.width()) << c;
+        EXPECT_LE(need.height(), room.height()) << c;
     }
-    EXPECT_FALSE(g.shownTextColor(5, 0).isValid());
+    EXPECT_EQ(g.textMatrix(0, 2), longHeading);
+    // A wider column needs fewer lines.
+    const int tall = g.headingHeightPixels();
+    g.setColWidth(2, 5000);
+    g.setColWidth(0, 2000);
+    QCoreApplication::processEvents();
+    EXPECT_LT(g.headingHeightPixels(), tall);
+    EXPECT_EQ(g.horizontalHeader()->height(), g.headingHeightPixels());
 }
 
 TEST(FlexGrid, TopRowScrollsAndFollowsTheUser)

@@ -1,7 +1,8 @@
 // The list window on the real history with 50 ticked generated formulas, in the special-number
 // and the 平特 edition, after Command2 on 生肖, drawn offscreen and placed centred on screens of
-// 1366 x 768 and 1920 x 1080. The pictures are left in the temporary folder
-// (lslb-tema-1366x768.png, lslb-pingte-1920x1080.png, ...) for a look.
+// 1366 x 768 and 1920 x 1080, and read as a user would: every text whole and readable on its
+// background, the marks of the drawn numbers included. The pictures are left in the temporary
+// folder (lslb-tema-1366x768.png, lslb-pingte-1920x1080.png, ...) for a look.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include "poslist/frmlslb.h"
 #include "poslist/lslb_fill.h"
 #include "poslist/position_list.h"
+#include "support/readable.h"
 #include "verify/formula_generator.h"
 #include "verify/real_history.h"
 
@@ -76,6 +78,20 @@ TEST(PositionListScreenshot, RealHistoryFiftyFormulasAfterTheZodiacHighlight)
                     EXPECT_TRUE(w->Frame2->rect().contains(QRect(b->mapTo(w->Frame2, QPoint(0, 0)), b->size())));
                     EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
                 }
+
+        testfix::expectNothingCoveredOrCut(w, e.name);
+        testfix::expectReadableControls(w, e.name);
+        testfix::expectHeadingsWhole(g, e.name);
+        testfix::expectReadableGrid(g, e.name);
+        // Every mark of a drawn number is there to be read: the 平特 edition marks every position.
+        int marked = 0;
+        for (int r = 1; r < g.rows(); ++r)
+            for (int c = 7; c <= 104; ++c) {
+                g.setRow(r);
+                g.setCol(c);
+                marked += g.cellBackColor() != platform::FlexGrid::kWindowBackground;
+            }
+        EXPECT_GE(marked, 2 * (g.rows() - 1) * (e.banben == app::BanbenPingte ? 6 : 0));
 
         for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
             ASSERT_LE(shot.width(), screen.width());

@@ -2,11 +2,14 @@
 // the two exports.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRadioButton>
+#include <QTest>
 
 #include <functional>
 
@@ -237,6 +240,35 @@ TEST_F(PositionListWindow, PickerDefaultsChoiceAndReset)
         w->close();
         QApplication::processEvents();
     }
+}
+
+// A category or a position chosen from the keyboard or by assistive technology counts as a click.
+TEST_F(PositionListWindow, CategoryAndPositionFollowEveryWayOfChoosing)
+{
+    app::resetModule1(app::BanbenPingte);
+    poslist::storedList() = makeList(3, [](int, int) { return 0; },
+                                     [](int) { return std::array<int16_t, 8>{0, 2, 4, 5, 8, 10, 12, 14}; },
+                                     poslist::fixedPositionOf(app::BanbenPingte, 1));
+    auto* w = poslist::frmLslb::showList();
+    const auto toggle = [](QRadioButton* b) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(b);
+        ASSERT_NE(iface, nullptr);
+        ASSERT_NE(iface->actionInterface(), nullptr);
+        iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    toggle(w->Option1[12]);
+    EXPECT_TRUE(w->Option1[12]->isChecked());
+    EXPECT_EQ(w->intLslbLei, 12);
+    w->Option1[3]->setFocus();
+    QTest::keyClick(w->Option1[3], Qt::Key_Space);
+    EXPECT_EQ(w->intLslbLei, 3);
+    toggle(w->Option2[2]);
+    EXPECT_EQ(w->intMawei, 2);
+    w->Option2[5]->setFocus();
+    QTest::keyClick(w->Option2[5], Qt::Key_Space);
+    EXPECT_EQ(w->intMawei, 5);
+    w->Option2[5]->click();   // a click on the chosen button keeps the choice
+    EXPECT_EQ(w->intMawei, 5);
 }
 
 TEST_F(PositionListWindow, ExportsWriteEveryCellAsTextAndAFailureKeepsTheOldFile)

@@ -1,0 +1,86 @@
+#include "platform/colours.h"
+
+#include <QPalette>
+#include <QWidget>
+
+#include <cmath>
+
+#include "platform/flexgrid.h"
+
+namespace platform {
+
+namespace {
+
+double channel(int v)
+{
+    const double c = v / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor& c)
+{
+    const QColor rgb = c.toRgb();
+    return 0.2126 * channel(rgb.red()) + 0.7152 * channel(rgb.green()) + 0.0722 * channel(rgb.blue());
+}
+
+// The lightness (0..255) between `from` and `to`, nearest `from`, at which the colour of hue h and
+// saturation s reaches the contrast needed on back; -1 when even `to` does not. Lightness moves the
+// three channels one way, so the contrast changes one way along the search.
+int lightnessFor(int h, int s, int from, int to, const QColor& back)
+{
+    auto passes = [&](int l) { return contrastRatio(QColor::fromHsl(h, s, l), back) >= kMinContrast; };
+    if (!passes(to)) return -1;
+    int lo = from, hi = to;   // passes(hi); the answer lies between
+    while (lo != hi) {
+        const int mid = lo < hi ? lo + (hi - lo) / 2 : lo - (lo - hi) / 2;
+        if (passes(mid)) hi = mid;
+        else lo = lo < hi ? mid + 1 : mid - 1;
+    }
+    return hi;
+}
+
+}  // namespace
+
+quint32 positionMark(int i)
+{
+    static constexpr quint32 b[7] = {0, 42, 85, 128, 170, 212, 255};
+    return i >= 1 && i <= 6 ? b[i] << 16 : 0;
+}
+
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableText(const QColor& text, const QColor& back)
+{
+    if (contrastRatio(text, back) >= kMinContrast) return text;
+    const QColor black(0, 0, 0), white(255, 255, 255);
+    const bool darken = contrastRatio(black, back) >= contrastRatio(white, back);
+    const QColor hsl = text.toHsl();
+    const int h = hsl.hslHue(), s = hsl.hslSaturation(), l = hsl.lightness();
+    if (h < 0 || s == 0) return darken ? black : white;
+    // Away from the background first; the other way where that cannot reach the contrast.
+    int found = lightnessFor(h, s, l, darken ? 0 : 255, back);
+    if (found < 0) found = lightnessFor(h, s, l, darken ? 255 : 0, back);
+    if (found < 0) return darken ? black : white;
+    return QColor::fromHsl(h, s, found).toRgb();
+}
+
+void setTextColour(QWidget* widget, quint32 value)
+{
+    const QColor shown = readableText(vbColor(value), widget->palette().color(widget->backgroundRole()));
+    QPalette p = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        p.setColor(role, shown);
+    widget->setPalette(p);
+}
+
+QString textColourRule(quint32 value)
+{
+    const QColor shown = readableText(vbColor(value), QPalette().color(QPalette::Window));
+    return QStringLiteral("color: %1").arg(shown.name());
+}
+
+}  // namespace platform
