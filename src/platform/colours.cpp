@@ -39,6 +39,14 @@ int lightnessFor(int h, int s, int from, int to, const QColor& back)
     return hi;
 }
 
+// The background a widget's text is measured on. A style paints frames and group boxes a shade
+// off the window's colour (Fusion's group box panel is some 6 levels darker), so the text is made
+// readable on a background 10 % further from it than the palette's colour.
+QColor paintedBack(const QColor& paletteBack)
+{
+    return paletteBack.lightness() >= 128 ? paletteBack.darker(110) : paletteBack.lighter(110);
+}
+
 }  // namespace
 
 quint32 positionMark(int i)
@@ -70,7 +78,7 @@ QColor readableText(const QColor& text, const QColor& back)
 
 void setTextColour(QWidget* widget, quint32 value)
 {
-    const QColor shown = readableText(vbColor(value), widget->palette().color(widget->backgroundRole()));
+    const QColor shown = readableText(vbColor(value), paintedBack(widget->palette().color(widget->backgroundRole())));
     QPalette p = widget->palette();
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         p.setColor(role, shown);
@@ -79,7 +87,7 @@ void setTextColour(QWidget* widget, quint32 value)
 
 QString textColourRule(quint32 value)
 {
-    const QColor shown = readableText(vbColor(value), QPalette().color(QPalette::Window));
+    const QColor shown = readableText(vbColor(value), paintedBack(QPalette().color(QPalette::Window)));
     return QStringLiteral("color: %1").arg(shown.name());
 }
 

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QHash>
+#include <QImage>
 #include <QPalette>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include "platform/colours.h"
 #include "platform/flexgrid.h"
@@ -122,6 +126,24 @@ TEST(Colours, ControlsTakeTheirTextColourReadableOnTheirOwnBackground)
     EXPECT_GE(contrastRatio(shown, b.palette().color(b.backgroundRole())), kMinContrast);
     EXPECT_EQ(shown.green() + shown.blue(), 0);
     EXPECT_EQ(b.palette().color(QPalette::ButtonText), shown);
+
+    // Measured on what the style paints behind it: inside a group box the panel is a shade darker
+    // than the window's colour.
+    QGroupBox frame(QStringLiteral("码位"));
+    auto* inFrame = new QRadioButton(QStringLiteral("特码位"));
+    (new QVBoxLayout(&frame))->addWidget(inFrame);
+    setTextColour(inFrame, kRedText);
+    frame.resize(160, 80);
+    const QImage shot = frame.grab().toImage();
+    QHash<QRgb, int> counts;
+    const QRect r = inFrame->geometry();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) ++counts[shot.pixel(x, y)];
+    QRgb painted = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(painted)) painted = it.key();
+    EXPECT_GE(contrastRatio(inFrame->palette().color(QPalette::WindowText), QColor(painted)), kMinContrast)
+        << QColor(painted).name().toStdString();
 
     const QString rule = textColourRule(kRedText);
     ASSERT_TRUE(rule.startsWith(QStringLiteral("color: #")));
