@@ -152,6 +152,18 @@ std::optional<int> elementOfValue(double v, const app::Module1& m);
 // The name of element e (0..4): "金" "木" "水" "火" "土".
 QString elementName(int e);
 
+// 波色, and the colour of 半波: the colour that value v reads as, 0 红, 1 蓝, 2 绿. By residue
+// (byResidue, bolBsQzSetup): 红 where the residue equals red Mod 3, 蓝 where it equals blue Mod 3
+// (red and blue as intBsHong, intBsLan), 绿 otherwise, a negative residue included; the residue is
+// v Mod 3, for 半波 (maType maBanbo) (v Mod 6) \ 2. By number: the colour list that holds the
+// number ((v - 1) Mod 49) + 1, 绿 for a number below 1. None when v (by number v - 1) lies outside
+// the Long range.
+std::optional<int> colourOfValue(double v, int maType, bool byResidue, int16_t red, int16_t blue);
+// The same with the settings in force in m.
+std::optional<int> colourOfValue(double v, int maType, const app::Module1& m);
+// The name of colour c (0..2): "红" "蓝" "绿".
+QString colourName(int c);
+
 // The reading of value v (nothing = Null, or no draw) in category maType. None when there is no
 // value, when v or a sum the rule forms lies outside the Long range, or maType is no category.
 std::optional<Reading> readValue(std::optional<double> v, int maType, VerdictKind kind, const ReadingContext& ctx,

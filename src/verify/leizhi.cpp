@@ -130,12 +130,6 @@ std::optional<NextDrawText> chushou(double v, const NextDrawZodiac& zod)
     return out;
 }
 
-QString colourName(int d)
-{
-    static const QString names[3] = {QStringLiteral("红"), QStringLiteral("蓝"), QStringLiteral("绿")};
-    return names[d];
-}
-
 // The numbers of colour d whose parity (n And 1) is p.
 QString colourNumbers(int d, int64_t p)
 {
@@ -152,23 +146,16 @@ std::optional<NextDrawText> banbo(double v)
 {
     const app::Module1& m = app::m1();
     const auto p = vbMod(v, 2);
-    if (!p) return std::nullopt;
-    const QString parity = *p == 0 ? QStringLiteral("双") : QStringLiteral("单");
-    if (m.bolBsQzSetup) {
-        const auto r = vbMod(v, 6);
-        if (!r) return std::nullopt;
-        const int64_t c = *r / 2;
-        const int d = c == m.intBsHong % 3 ? 0 : c == m.intBsLan % 3 ? 1 : 2;
-        return NextDrawText{colourName(d) + parity, colourNumbers(d, *p)};
-    }
-    // The colour of the value's number; the list takes that number's parity.
-    const auto n = numberOfValue(v);
+    const auto d = calc::colourOfValue(v, calc::maBanbo, m);
+    if (!p || !d) return std::nullopt;
+    const QString text = calc::colourName(*d) + (*p == 0 ? QStringLiteral("双") : QStringLiteral("单"));
+    if (m.bolBsQzSetup) return NextDrawText{text, colourNumbers(*d, *p)};
+    // By number the list takes the parity of the value's number.
     const auto block = platform::vb::intDiv(v - 1.0, 49);
-    if (!n || !block) return std::nullopt;
+    if (!block) return std::nullopt;
     const auto q = vbMod(v - 49.0 * *block, 2);
     if (!q) return std::nullopt;
-    const int d = app::colourOf(*n);
-    return NextDrawText{colourName(d) + parity, colourNumbers(d, *q)};
+    return NextDrawText{text, colourNumbers(*d, *q)};
 }
 
 std::optional<NextDrawText> duanshu(double v, BelowOne below)
@@ -206,19 +193,10 @@ std::optional<NextDrawText> daxiao(double v)
 
 std::optional<NextDrawText> bose(double v)
 {
-    const app::Module1& m = app::m1();
-    int d = 2;
-    if (m.bolBsQzSetup) {
-        const auto r = vbMod(v, 3);
-        if (!r) return std::nullopt;
-        d = *r == m.intBsHong % 3 ? 0 : *r == m.intBsLan % 3 ? 1 : 2;
-    } else {
-        const auto n = numberOfValue(v);
-        if (!n) return std::nullopt;
-        d = app::colourOf(*n);
-    }
+    const auto d = calc::colourOfValue(v, calc::maBose, app::m1());
+    if (!d) return std::nullopt;
     static const QString* lists[3] = {&app::strHongBo, &app::strLanBo, &app::strLvBo};
-    return NextDrawText{colourName(d), *lists[d]};
+    return NextDrawText{calc::colourName(*d), *lists[*d]};
 }
 
 std::optional<NextDrawText> wuxing(double v)
