@@ -81,7 +81,7 @@ std::optional<QString> valueName(int maType, int num, const app::Module1& m)
         return std::nullopt;
     case maMaDanshuang: return even ? QStringLiteral("码双") : QStringLiteral("码单");
     case maHeDanshuang: return even ? QStringLiteral("和双") : QStringLiteral("和单");
-    case maChushou: return even ? QStringLiteral("牲畜") : QStringLiteral("野兽");
+    case maChushou: return animalGroupName(even);
     case maDaxiao: return even ? QStringLiteral("码小") : QStringLiteral("码大");
     case maBanbo:
         if (num < 0 || num > 5) return std::nullopt;
@@ -137,7 +137,7 @@ std::optional<int> countedValue(int maType, int slot, const app::Module1& m)
 
 bool countsAsDomestic(int storedZodiacValue, const app::Module1& m)
 {
-    for (int k : {1, 6, 7, 9, 10, 11})
+    for (int k : kDomesticSigns)
         if (m.intSx[static_cast<size_t>(k)] == storedZodiacValue) return true;
     return false;
 }
@@ -235,6 +235,24 @@ QString colourName(int c)
     return QString::fromUtf8(kColourWord[c]);
 }
 
+std::optional<bool> domesticOfValue(double v, int32_t y, int16_t sxIni, const std::array<int16_t, 12>& sxShunxu)
+{
+    const auto r = vmod(v, 12);
+    if (!r) return std::nullopt;
+    const int64_t e = static_cast<int64_t>(y) - 1972 - *r + 12;
+    const int d = static_cast<int>(((e % 12) + sxIni) % 12);
+    for (int k : kDomesticSigns)
+        if (d == sxShunxu[static_cast<size_t>(k)] % 12) return true;
+    return false;
+}
+
+std::optional<bool> domesticOfValue(double v, int32_t y, const app::Module1& m)
+{
+    return domesticOfValue(v, y, m.intSxIni, m.intSxShunxu);
+}
+
+QString animalGroupName(bool domestic) { return domestic ? QStringLiteral("牲畜") : QStringLiteral("野兽"); }
+
 ReadingContext ReadingContext::of(const app::Module1& m, int32_t y)
 {
     ReadingContext c;
@@ -305,15 +323,10 @@ std::optional<Reading> readValue(std::optional<double> value, int maType, Verdic
         return r;
     }
     case maChushou: {
-        const auto m = vmod(v, 12);
-        if (!m) return std::nullopt;
-        const int64_t e = static_cast<int64_t>(c.zodiacYear) - 1972 - *m + 12;
-        const int d = static_cast<int>(((e % 12) + c.sxIni) % 12);
-        bool domestic = false;
-        for (int z : {1, 6, 7, 9, 10, 11})
-            if (d == c.sxShunxu[static_cast<size_t>(z)] % 12) domestic = true;
-        r.slot = domestic ? 0 : 1;
-        if (text) r.text = domestic ? QStringLiteral("牲畜") : QStringLiteral("野兽");
+        const auto domestic = domesticOfValue(v, c.zodiacYear, c.sxIni, c.sxShunxu);
+        if (!domestic) return std::nullopt;
+        r.slot = *domestic ? 0 : 1;
+        if (text) r.text = animalGroupName(*domestic);
         return r;
     }
     case maXiaowei: {

@@ -113,17 +113,11 @@ std::optional<NextDrawText> heDanshuang(double v)
 std::optional<NextDrawText> chushou(double v, const NextDrawZodiac& zod)
 {
     const app::Module1& m = app::m1();
-    const auto r = vbMod(v, 12);
-    if (!r) return std::nullopt;
+    const auto isDomestic = calc::domesticOfValue(v, zod.year, m);
+    if (!isDomestic) return std::nullopt;
     const int64_t y = zod.year;
-    const int64_t z = ((y - 1972) - *r + 12) % 12;
-    static constexpr int domestic[6] = {1, 6, 7, 9, 10, 11};
-    static constexpr int wild[6] = {2, 3, 4, 5, 8, 0};
-    bool isDomestic = false;
-    for (int k : domestic)
-        if ((z + m.intSxIni) % 12 == m.intSxShunxu[static_cast<size_t>(k)] % 12) isDomestic = true;
-    NextDrawText out{isDomestic ? QStringLiteral("牲畜") : QStringLiteral("野兽"), {}};
-    for (int k : isDomestic ? domestic : wild) {
+    NextDrawText out{calc::animalGroupName(*isDomestic), {}};
+    for (int k : *isDomestic ? calc::kDomesticSigns : calc::kWildSigns) {
         const int64_t f = ((m.intSxIni + 12000 - m.intSxShunxu[static_cast<size_t>(k)]) + (y - 1971)) % 12;
         appendNumbers(out.numbers, f, 49, 12);
     }
