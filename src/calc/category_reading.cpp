@@ -253,6 +253,13 @@ std::optional<bool> domesticOfValue(double v, int32_t y, const app::Module1& m)
 
 QString animalGroupName(bool domestic) { return domestic ? QStringLiteral("牲畜") : QStringLiteral("野兽"); }
 
+std::optional<int> segmentOfValue(double v, int16_t dsIni)
+{
+    const auto r = vmod(v, 7);
+    if (!r) return std::nullopt;
+    return dsIni != 0 ? (*r + 7) - idiv(*r + 6, 7) * 7 : *r;
+}
+
 ReadingContext ReadingContext::of(const app::Module1& m, int32_t y)
 {
     ReadingContext c;
@@ -397,8 +404,10 @@ std::optional<Reading> readValue(std::optional<double> value, int maType, Verdic
     case maDuanshu: {
         const auto s = vmod(v, 7);
         if (!s) return std::nullopt;
+        const auto segment = segmentOfValue(v, c.dsIni);
+        if (!segment) return std::nullopt;
         r.slot = *s;
-        if (text) r.text = QString::number(c.dsIni != 0 ? (*s + 7) - idiv(*s + 6, 7) * 7 : *s);
+        if (text) r.text = QString::number(*segment);
         return r;
     }
     case maBantou: {

@@ -178,6 +178,11 @@ std::optional<bool> domesticOfValue(double v, int32_t y, const app::Module1& m);
 // The name of the group: "牲畜" for a domestic one, "野兽" for a wild one.
 QString animalGroupName(bool domestic);
 
+// 段数: the segment that value v reads as: its remainder r by 7 (-6..6); under the segment base 1
+// (dsIni not 0) (r + 7) - ((r + 6) \ 7) × 7, so that 0 reads 7 and a negative r reads r + 7.
+// None when v lies outside the Long range.
+std::optional<int> segmentOfValue(double v, int16_t dsIni);
+
 // The reading of value v (nothing = Null, or no draw) in category maType. None when there is no
 // value, when v or a sum the rule forms lies outside the Long range, or maType is no category.
 std::optional<Reading> readValue(std::optional<double> v, int maType, VerdictKind kind, const ReadingContext& ctx,

@@ -154,17 +154,13 @@ std::optional<NextDrawText> banbo(double v)
 
 std::optional<NextDrawText> duanshu(double v, BelowOne below)
 {
-    const auto r = vbMod(v, 7);
-    if (!r) return std::nullopt;
-    NextDrawText out;
-    if (app::m1().intDsIni != 0) {
-        const int64_t s = (*r + 7) - 7 * ((*r + 6) / 7);
-        out.value = number(s);
-        appendNumbers(out.numbers, (s - 1) * 7 + 1, (s - 1) * 7 + 7, 1, below);
-    } else {
-        out.value = number(*r);
-        appendNumbers(out.numbers, 7 * int64_t(*r) + 1, 7 * int64_t(*r) + 7, 1, below);
-    }
+    const int16_t base = app::m1().intDsIni;
+    const auto s = calc::segmentOfValue(v, base);
+    if (!s) return std::nullopt;
+    // Segment s holds the numbers 7s - 6 .. 7s counted from 1, 7s + 1 .. 7s + 7 counted from 0.
+    const int64_t first = base != 0 ? (int64_t(*s) - 1) * 7 + 1 : 7 * int64_t(*s) + 1;
+    NextDrawText out{number(*s), {}};
+    appendNumbers(out.numbers, first, first + 6, 1, below);
     return out;
 }
 
