@@ -81,16 +81,14 @@ std::optional<QString> valueName(int maType, int num, const app::Module1& m)
         return std::nullopt;
     case maMaDanshuang: return even ? QStringLiteral("码双") : QStringLiteral("码单");
     case maHeDanshuang: return even ? QStringLiteral("和双") : QStringLiteral("和单");
-    case maChushou: return even ? QStringLiteral("牲畜") : QStringLiteral("野兽");
+    case maChushou: return animalGroupName(even);
     case maDaxiao: return even ? QStringLiteral("码小") : QStringLiteral("码大");
-    case maBanbo: {
-        const QString s = pick({"红双", "红单", "蓝双", "蓝单", "绿双", "绿单"}, num);
-        return s.isEmpty() ? std::nullopt : std::optional<QString>(s);
-    }
-    case maBose: {
-        const QString s = pick({"红", "蓝", "绿"}, num - 1);
-        return s.isEmpty() ? std::nullopt : std::optional<QString>(s);
-    }
+    case maBanbo:
+        if (num < 0 || num > 5) return std::nullopt;
+        return colourName(num / 2) + (even ? QStringLiteral("双") : QStringLiteral("单"));
+    case maBose:
+        if (num < 1 || num > 3) return std::nullopt;
+        return colourName(num - 1);
     case maWuxing:
         if (num < 1 || num > 5) return std::nullopt;
         return elementName(num - 1);
@@ -139,7 +137,7 @@ std::optional<int> countedValue(int maType, int slot, const app::Module1& m)
 
 bool countsAsDomestic(int storedZodiacValue, const app::Module1& m)
 {
-    for (int k : {1, 6, 7, 9, 10, 11})
+    for (int k : kDomesticSigns)
         if (m.intSx[static_cast<size_t>(k)] == storedZodiacValue) return true;
     return false;
 }
@@ -161,9 +159,6 @@ std::optional<int32_t> vmod(double x, int n) { return platform::vb::mod(x, stati
 // Integer quotient truncated toward zero, on whole operands.
 int idiv(int a, int b) { return a / b; }
 
-// Membership of a number in a list of two-digit numbers separated by one character.
-bool inList(int n, const QString& list) { return n >= 1 && n <= 49 && list.contains(app::twoDigits(n)); }
-
 // The number 1..49 that a value stands for in the number forms: ((v - 1) Mod 49) + 1.
 std::optional<int> numberOf(double v)
 {
@@ -172,25 +167,7 @@ std::optional<int> numberOf(double v)
     return *r + 1;
 }
 
-const char* const kColourWord[3] = {"红", "蓝", "绿"};
 const char* const kElementWord[5] = {"金", "木", "水", "火", "土"};
-
-// Colour index 0 red, 1 blue, 2 green. byResidue: the residue that the rule compares (v Mod 3,
-// or (v Mod 6) \ 2 for 半波).
-std::optional<int> colourOf(double v, std::optional<int> residue, const ReadingContext& c)
-{
-    if (c.bsQzSetup) {
-        if (!residue) return std::nullopt;
-        if (*residue == c.bsHong % 3) return 0;
-        if (*residue == c.bsLan % 3) return 1;
-        return 2;
-    }
-    const auto n = numberOf(v);
-    if (!n) return std::nullopt;
-    if (inList(*n, app::strHongBo)) return 0;
-    if (inList(*n, app::strLanBo)) return 1;
-    return 2;
-}
 
 // The sign text of the first z whose active value has the residue r by 12; empty when none has.
 QString signText(int r, const ReadingContext& c)
@@ -226,6 +203,62 @@ std::optional<int> elementOfValue(double v, const app::Module1& m)
 }
 
 QString elementName(int e) { return QString::fromUtf8(kElementWord[e]); }
+
+std::optional<int> colourOfValue(double v, int maType, bool byResidue, int16_t red, int16_t blue)
+{
+    if (byResidue) {
+        std::optional<int> residue;
+        if (maType == maBanbo) {
+            const auto six = vmod(v, 6);
+            if (six) residue = idiv(*six, 2);
+        } else {
+            residue = vmod(v, 3);
+        }
+        if (!residue) return std::nullopt;
+        if (*residue == red % 3) return 0;
+        if (*residue == blue % 3) return 1;
+        return 2;
+    }
+    const auto n = numberOf(v);
+    if (!n) return std::nullopt;
+    return *n >= 1 && *n <= 49 ? app::colourOf(*n) : 2;
+}
+
+std::optional<int> colourOfValue(double v, int maType, const app::Module1& m)
+{
+    return colourOfValue(v, maType, m.bolBsQzSetup, m.intBsHong, m.intBsLan);
+}
+
+QString colourName(int c)
+{
+    static const char* const kColourWord[3] = {"红", "蓝", "绿"};
+    return QString::fromUtf8(kColourWord[c]);
+}
+
+std::optional<bool> domesticOfValue(double v, int32_t y, int16_t sxIni, const std::array<int16_t, 12>& sxShunxu)
+{
+    const auto r = vmod(v, 12);
+    if (!r) return std::nullopt;
+    const int64_t e = static_cast<int64_t>(y) - 1972 - *r + 12;
+    const int d = static_cast<int>(((e % 12) + sxIni) % 12);
+    for (int k : kDomesticSigns)
+        if (d == sxShunxu[static_cast<size_t>(k)] % 12) return true;
+    return false;
+}
+
+std::optional<bool> domesticOfValue(double v, int32_t y, const app::Module1& m)
+{
+    return domesticOfValue(v, y, m.intSxIni, m.intSxShunxu);
+}
+
+QString animalGroupName(bool domestic) { return domestic ? QStringLiteral("牲畜") : QStringLiteral("野兽"); }
+
+std::optional<int> segmentOfValue(double v, int16_t dsIni)
+{
+    const auto r = vmod(v, 7);
+    if (!r) return std::nullopt;
+    return dsIni != 0 ? (*r + 7) - idiv(*r + 6, 7) * 7 : *r;
+}
 
 ReadingContext ReadingContext::of(const app::Module1& m, int32_t y)
 {
@@ -297,15 +330,10 @@ std::optional<Reading> readValue(std::optional<double> value, int maType, Verdic
         return r;
     }
     case maChushou: {
-        const auto m = vmod(v, 12);
-        if (!m) return std::nullopt;
-        const int64_t e = static_cast<int64_t>(c.zodiacYear) - 1972 - *m + 12;
-        const int d = static_cast<int>(((e % 12) + c.sxIni) % 12);
-        bool domestic = false;
-        for (int z : {1, 6, 7, 9, 10, 11})
-            if (d == c.sxShunxu[static_cast<size_t>(z)] % 12) domestic = true;
-        r.slot = domestic ? 0 : 1;
-        if (text) r.text = domestic ? QStringLiteral("牲畜") : QStringLiteral("野兽");
+        const auto domestic = domesticOfValue(v, c.zodiacYear, c.sxIni, c.sxShunxu);
+        if (!domestic) return std::nullopt;
+        r.slot = *domestic ? 0 : 1;
+        if (text) r.text = animalGroupName(*domestic);
         return r;
     }
     case maXiaowei: {
@@ -350,22 +378,20 @@ std::optional<Reading> readValue(std::optional<double> value, int maType, Verdic
         return r;
     }
     case maBanbo: {
-        // Colour by (v Mod 6) \ 2 or by number; the slot is 2 × colour (red 0, blue 1, green 2) +
-        // odd, so a negative odd value is odd too.
-        const auto six = vmod(v, 6);
+        // The slot is 2 × colour (red 0, blue 1, green 2) + odd, so a negative odd value is odd too.
         const auto p = vmod(v, 2);
         if (!p) return std::nullopt;
-        const auto colour = colourOf(v, six ? std::optional<int>(idiv(*six, 2)) : std::nullopt, c);
+        const auto colour = colourOfValue(v, maType, c.bsQzSetup, c.bsHong, c.bsLan);
         if (!colour) return std::nullopt;
         r.slot = 2 * *colour + (*p == 0 ? 0 : 1);
-        if (text) r.text = QString::fromUtf8(kColourWord[*colour]) + parityWord(*p);
+        if (text) r.text = colourName(*colour) + parityWord(*p);
         return r;
     }
     case maBose: {
-        const auto colour = colourOf(v, vmod(v, 3), c);
+        const auto colour = colourOfValue(v, maType, c.bsQzSetup, c.bsHong, c.bsLan);
         if (!colour) return std::nullopt;
         r.slot = *colour + 1;
-        if (text) r.text = QString::fromUtf8(kColourWord[*colour]);
+        if (text) r.text = colourName(*colour);
         return r;
     }
     case maWuxing: {
@@ -378,8 +404,10 @@ std::optional<Reading> readValue(std::optional<double> value, int maType, Verdic
     case maDuanshu: {
         const auto s = vmod(v, 7);
         if (!s) return std::nullopt;
+        const auto segment = segmentOfValue(v, c.dsIni);
+        if (!segment) return std::nullopt;
         r.slot = *s;
-        if (text) r.text = QString::number(c.dsIni != 0 ? (*s + 7) - idiv(*s + 6, 7) * 7 : *s);
+        if (text) r.text = QString::number(*segment);
         return r;
     }
     case maBantou: {

@@ -98,6 +98,11 @@ std::optional<int> countedValue(int maType, int slot, const app::Module1& m);
 // 畜兽: whether a stored zodiac value (attribute B) is one of 牛 马 羊 鸡 狗 猪 by intSx.
 bool countsAsDomestic(int storedZodiacValue, const app::Module1& m);
 
+// 畜兽: the signs (zodiac index, 0 鼠 .. 11 猪) of 牲畜, 牛 马 羊 鸡 狗 猪, and of 野兽, 虎 兔 龙 蛇
+// 猴 鼠, each in the order the next-draw list names their numbers.
+inline constexpr std::array<int, 6> kDomesticSigns = {1, 6, 7, 9, 10, 11};
+inline constexpr std::array<int, 6> kWildSigns = {2, 3, 4, 5, 8, 0};
+
 }  // namespace calc
 
 // ---------------------------------------------------------------------------------------------
@@ -151,6 +156,32 @@ std::optional<int> elementOfValue(double v, bool byNumber, const std::array<int1
 std::optional<int> elementOfValue(double v, const app::Module1& m);
 // The name of element e (0..4): "金" "木" "水" "火" "土".
 QString elementName(int e);
+
+// 波色, and the colour of 半波: the colour that value v reads as, 0 红, 1 蓝, 2 绿. By residue
+// (byResidue, bolBsQzSetup): 红 where the residue equals red Mod 3, 蓝 where it equals blue Mod 3
+// (red and blue as intBsHong, intBsLan), 绿 otherwise, a negative residue included; the residue is
+// v Mod 3, for 半波 (maType maBanbo) (v Mod 6) \ 2. By number: the colour list that holds the
+// number ((v - 1) Mod 49) + 1, 绿 for a number below 1. None when v (by number v - 1) lies outside
+// the Long range.
+std::optional<int> colourOfValue(double v, int maType, bool byResidue, int16_t red, int16_t blue);
+// The same with the settings in force in m.
+std::optional<int> colourOfValue(double v, int maType, const app::Module1& m);
+// The name of colour c (0..2): "红" "蓝" "绿".
+QString colourName(int c);
+
+// 畜兽: whether value v reads as 牲畜 in zodiac year y: whether the sign (v Mod 12) places before
+// the year's, ((y - 1972 - v Mod 12 + 12) Mod 12 + sxIni) Mod 12, is the value Mod 12 of a
+// domestic sign in sxShunxu (as intSxIni, intSxShunxu). None when v lies outside the Long range.
+std::optional<bool> domesticOfValue(double v, int32_t y, int16_t sxIni, const std::array<int16_t, 12>& sxShunxu);
+// The same with the zodiac settings in force in m.
+std::optional<bool> domesticOfValue(double v, int32_t y, const app::Module1& m);
+// The name of the group: "牲畜" for a domestic one, "野兽" for a wild one.
+QString animalGroupName(bool domestic);
+
+// 段数: the segment that value v reads as: its remainder r by 7 (-6..6); under the segment base 1
+// (dsIni not 0) (r + 7) - ((r + 6) \ 7) × 7, so that 0 reads 7 and a negative r reads r + 7.
+// None when v lies outside the Long range.
+std::optional<int> segmentOfValue(double v, int16_t dsIni);
 
 // The reading of value v (nothing = Null, or no draw) in category maType. None when there is no
 // value, when v or a sum the rule forms lies outside the Long range, or maType is no category.

@@ -113,27 +113,15 @@ std::optional<NextDrawText> heDanshuang(double v)
 std::optional<NextDrawText> chushou(double v, const NextDrawZodiac& zod)
 {
     const app::Module1& m = app::m1();
-    const auto r = vbMod(v, 12);
-    if (!r) return std::nullopt;
+    const auto isDomestic = calc::domesticOfValue(v, zod.year, m);
+    if (!isDomestic) return std::nullopt;
     const int64_t y = zod.year;
-    const int64_t z = ((y - 1972) - *r + 12) % 12;
-    static constexpr int domestic[6] = {1, 6, 7, 9, 10, 11};
-    static constexpr int wild[6] = {2, 3, 4, 5, 8, 0};
-    bool isDomestic = false;
-    for (int k : domestic)
-        if ((z + m.intSxIni) % 12 == m.intSxShunxu[static_cast<size_t>(k)] % 12) isDomestic = true;
-    NextDrawText out{isDomestic ? QStringLiteral("牲畜") : QStringLiteral("野兽"), {}};
-    for (int k : isDomestic ? domestic : wild) {
+    NextDrawText out{calc::animalGroupName(*isDomestic), {}};
+    for (int k : *isDomestic ? calc::kDomesticSigns : calc::kWildSigns) {
         const int64_t f = ((m.intSxIni + 12000 - m.intSxShunxu[static_cast<size_t>(k)]) + (y - 1971)) % 12;
         appendNumbers(out.numbers, f, 49, 12);
     }
     return out;
-}
-
-QString colourName(int d)
-{
-    static const QString names[3] = {QStringLiteral("红"), QStringLiteral("蓝"), QStringLiteral("绿")};
-    return names[d];
 }
 
 // The numbers of colour d whose parity (n And 1) is p.
@@ -152,38 +140,27 @@ std::optional<NextDrawText> banbo(double v)
 {
     const app::Module1& m = app::m1();
     const auto p = vbMod(v, 2);
-    if (!p) return std::nullopt;
-    const QString parity = *p == 0 ? QStringLiteral("双") : QStringLiteral("单");
-    if (m.bolBsQzSetup) {
-        const auto r = vbMod(v, 6);
-        if (!r) return std::nullopt;
-        const int64_t c = *r / 2;
-        const int d = c == m.intBsHong % 3 ? 0 : c == m.intBsLan % 3 ? 1 : 2;
-        return NextDrawText{colourName(d) + parity, colourNumbers(d, *p)};
-    }
-    // The colour of the value's number; the list takes that number's parity.
-    const auto n = numberOfValue(v);
+    const auto d = calc::colourOfValue(v, calc::maBanbo, m);
+    if (!p || !d) return std::nullopt;
+    const QString text = calc::colourName(*d) + (*p == 0 ? QStringLiteral("双") : QStringLiteral("单"));
+    if (m.bolBsQzSetup) return NextDrawText{text, colourNumbers(*d, *p)};
+    // By number the list takes the parity of the value's number.
     const auto block = platform::vb::intDiv(v - 1.0, 49);
-    if (!n || !block) return std::nullopt;
+    if (!block) return std::nullopt;
     const auto q = vbMod(v - 49.0 * *block, 2);
     if (!q) return std::nullopt;
-    const int d = app::colourOf(*n);
-    return NextDrawText{colourName(d) + parity, colourNumbers(d, *q)};
+    return NextDrawText{text, colourNumbers(*d, *q)};
 }
 
 std::optional<NextDrawText> duanshu(double v, BelowOne below)
 {
-    const auto r = vbMod(v, 7);
-    if (!r) return std::nullopt;
-    NextDrawText out;
-    if (app::m1().intDsIni != 0) {
-        const int64_t s = (*r + 7) - 7 * ((*r + 6) / 7);
-        out.value = number(s);
-        appendNumbers(out.numbers, (s - 1) * 7 + 1, (s - 1) * 7 + 7, 1, below);
-    } else {
-        out.value = number(*r);
-        appendNumbers(out.numbers, 7 * int64_t(*r) + 1, 7 * int64_t(*r) + 7, 1, below);
-    }
+    const int16_t base = app::m1().intDsIni;
+    const auto s = calc::segmentOfValue(v, base);
+    if (!s) return std::nullopt;
+    // Segment s holds the numbers 7s - 6 .. 7s counted from 1, 7s + 1 .. 7s + 7 counted from 0.
+    const int64_t first = base != 0 ? (int64_t(*s) - 1) * 7 + 1 : 7 * int64_t(*s) + 1;
+    NextDrawText out{number(*s), {}};
+    appendNumbers(out.numbers, first, first + 6, 1, below);
     return out;
 }
 
@@ -206,19 +183,10 @@ std::optional<NextDrawText> daxiao(double v)
 
 std::optional<NextDrawText> bose(double v)
 {
-    const app::Module1& m = app::m1();
-    int d = 2;
-    if (m.bolBsQzSetup) {
-        const auto r = vbMod(v, 3);
-        if (!r) return std::nullopt;
-        d = *r == m.intBsHong % 3 ? 0 : *r == m.intBsLan % 3 ? 1 : 2;
-    } else {
-        const auto n = numberOfValue(v);
-        if (!n) return std::nullopt;
-        d = app::colourOf(*n);
-    }
+    const auto d = calc::colourOfValue(v, calc::maBose, app::m1());
+    if (!d) return std::nullopt;
     static const QString* lists[3] = {&app::strHongBo, &app::strLanBo, &app::strLvBo};
-    return NextDrawText{colourName(d), *lists[d]};
+    return NextDrawText{calc::colourName(*d), *lists[*d]};
 }
 
 std::optional<NextDrawText> wuxing(double v)
