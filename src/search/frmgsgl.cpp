@@ -31,18 +31,6 @@ const char16_t* const kOption1Tips[16] = {u"A", u"B", u"E", u"F", u"G", u"K", u"
                                           u"P", u"H", u"M", u"C", u"D", u"I", u"N", u"Q"};
 const char16_t* const kStatistics[5] = {u"正确率", u"最大连错", u"最大连对", u"最后连错", u"最后连对"};
 
-frmGSGL::EngineFactory& engineFactory()
-{
-    static frmGSGL::EngineFactory factory;
-    return factory;
-}
-
-std::unique_ptr<SearchEngine> makeEngine(frmGSGL& form)
-{
-    if (engineFactory()) return engineFactory()(form);
-    return windowEngine(form);
-}
-
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
 {
     auto* b = new QPushButton(caption, parent);
@@ -82,7 +70,7 @@ QGroupBox* frame(QWidget* parent, const QString& caption)
 }  // namespace
 
 frmGSGL::frmGSGL(QWidget* parent)
-    : QDialog(parent), state_(gsglState()), engine_(makeEngine(*this)),
+    : QDialog(parent), state_(gsglState()), engine_(windowEngine(*this)),
       logic_(state_, controls_, editionSettings(), *engine_)
 {
     setObjectName(QStringLiteral("frmGSGL"));
@@ -121,14 +109,7 @@ frmGSGL::frmGSGL(QWidget* parent)
     connect(Command6, &QPushButton::clicked, this, [this] { handle([&] { logic_.command6(); }); });
     connect(Command7, &QPushButton::clicked, this, [this] { handle([&] { logic_.command7(); }); });
     connect(Command11, &QPushButton::clicked, this, [this] { handle([&] { logic_.command11(); }); });
-    connect(Command12, &QPushButton::clicked, this, [this] {
-        if (dynamic_cast<IdleEngine*>(engine_.get())) {
-            platform::ui().messageBox(QStringLiteral("公式搜索功能尚未安装，无法检索参数。"), QStringLiteral("更新参数默认设置"),
-                                      platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
-            return;
-        }
-        handle([&] { logic_.command12(); });
-    });
+    connect(Command12, &QPushButton::clicked, this, [this] { handle([&] { logic_.command12(); }); });
     connect(Command3, &QPushButton::clicked, this, [this] { handle([&] { logic_.command3(); }); });
     connect(Command4, &QPushButton::clicked, this, [this] { handle([&] { logic_.command4(); }); });
     connect(Command20, &QPushButton::clicked, this, [this] { handle([&] { logic_.command20(); }); });
@@ -147,8 +128,6 @@ frmGSGL* frmGSGL::instance()
     static QPointer<frmGSGL> slot;
     return app::formInstance(slot);
 }
-
-void frmGSGL::setEngineFactory(EngineFactory factory) { engineFactory() = std::move(factory); }
 
 template <class F>
 void frmGSGL::handle(F&& f)

@@ -32,10 +32,7 @@ public:
     // The program-wide instance, created on first use.
     static frmGSGL* instance();
 
-    // The engine that runs the activities; until one is installed, a start only marks the
-    // activity as running. The engine the factory makes is installed in every new window.
-    using EngineFactory = std::function<std::unique_ptr<SearchEngine>(frmGSGL&)>;
-    static void setEngineFactory(EngineFactory factory);
+    // The engine that runs the activities.
     SearchEngine& engine() { return *engine_; }
 
     SearchState& state() { return state_; }

@@ -6,7 +6,6 @@
 // A handler first sets the window state its step gives (SearchState, SearchControls) and then
 // starts or pauses an activity here; the engine's ticks work on the same state, one at a time on
 // the window's thread. The engine itself (generator, scoring, ticks) is built on this interface.
-#include <array>
 
 namespace search {
 
@@ -25,17 +24,6 @@ public:
     // samples as Text7 gives, in one call, and writes the tuned values into Text1(0), Text1(3),
     // Text1(4), Text1(7) and Text1(8). Stores nothing.
     virtual void Tm3(SearchState& state, SearchControls& controls) = 0;
-};
-
-// The engine until the search runs: an activity is only marked as running; Tm3 leaves the boxes.
-class IdleEngine : public SearchEngine {
-public:
-    void setRunning(Activity activity, bool on) override { running_[static_cast<int>(activity)] = on; }
-    bool isRunning(Activity activity) const override { return running_[static_cast<int>(activity)]; }
-    void Tm3(SearchState&, SearchControls&) override {}
-
-private:
-    std::array<bool, 3> running_{};
 };
 
 }  // namespace search

@@ -49,8 +49,6 @@ struct SearchState {
     bool bolCsQihao = false;                    // Check2(16): draw-level parameters may be drawn
     std::array<QString, 21> strQhCanshu;        // draw-level parameters: expression texts
     std::array<QString, 21> strQhCanshuCN;      // draw-level parameters: Chinese words
-    bool bolYearAtLoad = false;                 // YEAR and Dqkj as they stood at the last load
-    bool bolDqkjAtLoad = false;
     float sglGsFanwei[16][10][2] = {};          // bounds [category][bound 0..9][0 kill, 1 keep]
     int16_t intDqZhonglei = 0;                  // category whose bounds the window shows
     bool bolBaoyou = false;                     // plan targets count formulas held (else added)

@@ -191,8 +191,6 @@ void GsglLogic::load()
     s_.strShunxuZimu = {QStringLiteral("L"), QStringLiteral("D")};
     s_.found.clear();
     s_.intSsZhonglei = 0;
-    s_.bolYearAtLoad = m.bolYear;
-    s_.bolDqkjAtLoad = m.bolDqkj;
     fillDrawLevel(m.bolYear, m.bolDqkj, s_.strQhCanshu, s_.strQhCanshuCN);
 
     if (!unreadable.isEmpty())
