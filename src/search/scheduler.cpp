@@ -138,6 +138,12 @@ void TimerEngine::runEvent(Activity activity)
     if (r == TickResult::StopAndAppend && append) append();
 }
 
+int TimerEngine::storedDraws(QString* error)
+{
+    const std::unique_ptr<CandidateScorer> scorer = scorerFactory(s_, error);
+    return scorer ? scorer->draws() : -1;
+}
+
 void TimerEngine::Tm3(SearchState& state, SearchControls& controls)
 {
     // The all-categories tuning calls Tm3 32 times: one scorer serves them while the history and

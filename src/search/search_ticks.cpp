@@ -60,6 +60,8 @@ Score ProgramScorer::score(const Candidate& c, int category, bool kill)
     return scorer_.score(columns_.program(c), category, kill);
 }
 
+int ProgramScorer::draws() const { return history_.rowCount(); }
+
 void fold(Tuned& t, const Score& s)
 {
     if (!s.sglSsRate) return;

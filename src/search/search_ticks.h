@@ -20,6 +20,8 @@ class CandidateScorer {
 public:
     virtual ~CandidateScorer() = default;
     virtual Score score(const Candidate& c, int category, bool kill) = 0;
+    // The draws of the history the candidates are scored over.
+    virtual int draws() const = 0;
 };
 
 // The real one: the candidate's program from its terms, scored by Scorer.
@@ -27,6 +29,7 @@ class ProgramScorer : public CandidateScorer {
 public:
     ProgramScorer(const verify::History& history, const verify::Settings& settings, const SearchState& s);
     Score score(const Candidate& c, int category, bool kill) override;
+    int draws() const override;
     const verify::History& history() const { return history_; }
 
 private:

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/databases.h"
+#include "app/history_needed.h"
 #include "app/module1.h"
 #include "formulas/cibiao.h"
 #include "formulas/found_formulas.h"
@@ -227,8 +228,21 @@ void GsglLogic::check2MouseUp()
     reportStore(ok, QStringLiteral("公式组成参数类别选择"));
 }
 
+bool GsglLogic::refusedWithoutHistory(const QString& title)
+{
+    QString error;
+    const int draws = engine_.storedDraws(&error);
+    if (draws < 0) {
+        platform::ui().messageBox(QStringLiteral("无法读取开奖记录，搜索未开始。\n%1").arg(error), title,
+                                  platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
+        return true;
+    }
+    return app::refuseWithoutHistory(draws, kSearchDrawsNeeded, title);
+}
+
 void GsglLogic::command1()
 {
+    if (refusedWithoutHistory(QStringLiteral("公式搜索"))) return;
     s_.lngYanzhengCount = 0;
     s_.intSsZhonglei = static_cast<int16_t>(std::max(0, chosenCategory()));
     s_.bolSsKill = c_.option2Kill;
@@ -297,6 +311,7 @@ void GsglLogic::command10()
 
 void GsglLogic::command5()
 {
+    if (refusedWithoutHistory(QStringLiteral("确定搜索方案开始搜索"))) return;
     s_.found.clear();
     s_.intLeiHegeCount = 0;
     c_.label4Colour[0] = kLabelRed;
@@ -325,6 +340,7 @@ void GsglLogic::command5()
 void GsglLogic::command6()
 {
     if (s_.intFanganZhonglei >= 16) return;   // the plan has ended: nothing to continue
+    if (refusedWithoutHistory(QStringLiteral("公式搜索"))) return;
     engine_.setRunning(Activity::PlanSearch, true);
 }
 
@@ -332,6 +348,7 @@ void GsglLogic::command7() { engine_.setRunning(Activity::PlanSearch, false); }
 
 void GsglLogic::command11()
 {
+    if (refusedWithoutHistory(QStringLiteral("公式搜索"))) return;
     if (chosenCategory() >= 0) s_.intSsZhonglei = static_cast<int16_t>(chosenCategory());
     s_.lngYanzhengCount = 0;
     engine_.setRunning(Activity::Tuning, true);
@@ -339,6 +356,7 @@ void GsglLogic::command11()
 
 void GsglLogic::command12()
 {
+    if (refusedWithoutHistory(QStringLiteral("更新参数默认设置"))) return;
     const auto answer = platform::ui().messageBox(
         QStringLiteral("此操作将耗时一分钟到数分钟自动搜索分析各类公式并分析其参数值，归纳出相对参数较高的数值为设置软件各类公式搜索的默认值，操作后各类公式搜索默认值将改变，是否确认更改搜索默认值？"),
         QStringLiteral("更新参数默认设置"), platform::MsgButtons::OkCancel, platform::MsgIcon::Question);

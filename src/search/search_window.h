@@ -29,6 +29,10 @@ QString label4Caption(app::Banben banben, int k);
 // The shortest decimal text of a number as the window stores and shows numbers.
 QString numberText(double v);
 
+// The fewest stored draws a search run needs: a candidate's value on a draw predicts the next
+// draw, so the first draw has no verdict and a single draw gives figures of nothing.
+constexpr int kSearchDrawsNeeded = 2;
+
 class GsglLogic {
 public:
     GsglLogic(SearchState& state, SearchControls& controls, SearchSettings& settings, SearchEngine& engine);
@@ -68,6 +72,9 @@ public:
     int chosenCategory() const { return c_.option1; }
 
 private:
+    // A run needs kSearchDrawsNeeded stored draws: with fewer, or a history that cannot be read,
+    // the user is told in one message (titled `title`) and true is returned; nothing has changed.
+    bool refusedWithoutHistory(const QString& title);
     // Counts the formulas of category k; false when the count cannot be read.
     bool countCategory(int k, int16_t& count, QString* error);
     void transfer(bool replace);

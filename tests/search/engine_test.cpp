@@ -42,6 +42,7 @@ public:
         categories.push_back(category);
         return script(++scored);
     }
+    int draws() const override { return 400; }
 };
 
 Score passing() { return Score{100.f, 0, 300, 0, 100}; }

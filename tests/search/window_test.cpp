@@ -15,13 +15,25 @@
 #include "app/edition.h"
 #include "platform/settings.h"
 #include "search/frmgsgl.h"
+#include "search/scheduler.h"
 #include "search/search_fixture.h"
+#include "verify/fixture.h"
 
 using namespace search;
 
 namespace {
 
 class SearchWindow : public ::testing::TestWithParam<app::Banben> {};
+
+// The window's runs score over `history`.
+void scoreOver(frmGSGL& w, const verify::History& history)
+{
+    auto* engine = dynamic_cast<TimerEngine*>(&w.engine());
+    ASSERT_NE(engine, nullptr);
+    engine->scorerFactory = [&history](const SearchState& s, QString*) {
+        return std::unique_ptr<CandidateScorer>(new ProgramScorer(history, searchSettings(), s));
+    };
+}
 
 }  // namespace
 
@@ -30,11 +42,13 @@ TEST_P(SearchWindow, ShowsTheLoadAndFitsTheScreen)
     const app::Banben b = GetParam();
     libfix::Library lib(b);
     lib.put({"1|杀|L1B+1|[L生肖类]平1肖+1", "1|生|L1B+2|[L生肖类]平1肖+2", "8|杀|L1P+1|[L半波类]平1半波+1"});
+    const verify::History history = fixture::randomHistory(120, 5);
     const QString appName = app::edition(b).appName;
     platform::writeSetting(appName, "GSCSck2", "2", "0");
     platform::writeSetting(appName, "GSCSck2", "3", "2");
 
     frmGSGL w;
+    scoreOver(w, history);
     EXPECT_EQ(w.windowTitle(), "公式搜索设置以及搜索结果");
     EXPECT_EQ(w.Option1[0]->text(), b == app::BanbenPingte ? "平特码" : "特码");
     EXPECT_EQ(w.Option1[14]->text(), "大小双");
