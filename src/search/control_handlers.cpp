@@ -29,13 +29,7 @@ void option1GotFocus(SearchState& s, SearchControls& c, SearchSettings& settings
     s.intDqZhonglei = static_cast<int16_t>(index);
     const int half = killIndex(s.bolSsKill);
     for (int b = 0; b < 10; ++b) c.text1[static_cast<size_t>(b)] = verify::singleText(s.sglGsFanwei[index][b][half]);
-    const QString t = settings.read(QString::number(index), QStringLiteral("text2"), index == 0 ? QStringLiteral("12") : QStringLiteral("8"));
-    c.text2 = t;
-    if (platform::vb::isNumeric(t)) {
-        const auto v = platform::vb::cint(platform::vb::val(t));
-        if (v && *v >= 2 && *v <= 128) logic.hScroll1Change(*v);
-    }
-    s.intYuanshu = static_cast<int16_t>(c.hScroll1);
+    logic.hScroll1Change(storedElementCount(settings, index));
 }
 
 void option4Click(SearchState& s, SearchControls& c, int index)

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -110,6 +111,15 @@ QString label4Caption(app::Banben banben, int k)
 
 QString numberText(double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); }
 
+int storedElementCount(SearchSettings& settings, int category)
+{
+    const int byDefault = category == 0 ? 12 : 8;
+    const QString t = settings.read(QString::number(category), QStringLiteral("text2"), QString::number(byDefault));
+    if (!platform::vb::isNumeric(t)) return byDefault;
+    const double v = std::clamp(platform::vb::val(t), 2.0, 128.0);
+    return static_cast<int>(platform::vb::roundHalfEven(v));
+}
+
 GsglLogic::GsglLogic(SearchState& state, SearchControls& controls, SearchSettings& settings, SearchEngine& engine)
     : s_(state), c_(controls), settings_(settings), engine_(engine)
 {
@@ -179,14 +189,8 @@ void GsglLogic::load()
     s_.intDqZhonglei = 0;
     for (int j = 0; j < 10; ++j) c_.text1[static_cast<size_t>(j)] = verify::singleText(s_.sglGsFanwei[0][j][0]);
 
-    // 11: the element count of category 0; the scroll bar takes only 2..128
-    const QString text2 = settings_.read(QStringLiteral("0"), QStringLiteral("text2"), QStringLiteral("12"));
-    c_.text2 = text2;
-    if (platform::vb::isNumeric(text2)) {
-        const auto v = platform::vb::cint(platform::vb::val(text2));
-        if (v && *v >= 2 && *v <= 128 && *v != c_.hScroll1) hScroll1Change(*v);
-    }
-    s_.intYuanshu = static_cast<int16_t>(c_.hScroll1);
+    // 11: the element count of category 0, shown as the search takes it
+    hScroll1Change(storedElementCount(settings_, 0));
 
     // 12-14: order letters, found list, vocabulary
     s_.strShunxuZimu = {QStringLiteral("L"), QStringLiteral("D")};

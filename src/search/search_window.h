@@ -33,6 +33,11 @@ QString numberText(double v);
 // draw, so the first draw has no verdict and a single draw gives figures of nothing.
 constexpr int kSearchDrawsNeeded = 2;
 
+// The element count of a category as stored (section the category, key "text2"), read into the
+// scroll bar's range 2..128: a number is rounded (halves to even) and held to 2..128; a text that
+// is not a number, or none, gives the category's default, 12 for category 0 and 8 for the others.
+int storedElementCount(SearchSettings& settings, int category);
+
 class GsglLogic {
 public:
     GsglLogic(SearchState& state, SearchControls& controls, SearchSettings& settings, SearchEngine& engine);
