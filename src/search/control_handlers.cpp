@@ -39,21 +39,7 @@ void option4Click(SearchState& s, SearchControls& c, int index)
     text5LostFocus(s, c);
 }
 
-void text5LostFocus(SearchState& s, SearchControls& c)
-{
-    double sum = 0;
-    for (size_t k = 0; k < 16; ++k) {
-        const double t = platform::vb::val(c.text5[k]);
-        const double h = platform::vb::val(c.label5[k]);
-        if (s.bolBaoyou) {
-            if (h < t) sum = platform::vb::roundHalfEven(sum + (t - h));
-        } else {
-            sum = platform::vb::roundHalfEven(sum + t);
-        }
-    }
-    s.intFanganXinzeng = static_cast<int64_t>(std::clamp(sum, -9.0e18, 9.0e18));
-    c.label6 = numberText(double(s.intGsZongshu) + double(s.intFanganXinzeng));
-}
+void text5LostFocus(SearchState& s, SearchControls& c) { planTotal(s, c); }
 
 namespace {
 

@@ -120,6 +120,22 @@ int storedElementCount(SearchSettings& settings, int category)
     return static_cast<int>(platform::vb::roundHalfEven(v));
 }
 
+void planTotal(SearchState& s, SearchControls& c)
+{
+    double sum = 0;
+    for (size_t k = 0; k < 16; ++k) {
+        const double t = platform::vb::val(c.text5[k]);
+        const double h = platform::vb::val(c.label5[k]);
+        if (s.bolBaoyou) {
+            if (h < t) sum = platform::vb::roundHalfEven(sum + (t - h));
+        } else {
+            sum = platform::vb::roundHalfEven(sum + t);
+        }
+    }
+    s.intFanganXinzeng = static_cast<int64_t>(std::clamp(sum, -9.0e18, 9.0e18));
+    c.label6 = numberText(double(s.intGsZongshu) + double(s.intFanganXinzeng));
+}
+
 GsglLogic::GsglLogic(SearchState& state, SearchControls& controls, SearchSettings& settings, SearchEngine& engine)
     : s_(state), c_(controls), settings_(settings), engine_(engine)
 {
@@ -299,18 +315,7 @@ void GsglLogic::command10()
 {
     for (int i = 0; i < 16; ++i)
         c_.text5[static_cast<size_t>(i)] = settings_.read(QStringLiteral("SSSZ"), QString::number(i), QStringLiteral("0"));
-    double sum = 0;
-    for (int i = 0; i < 16; ++i) {
-        const double t = platform::vb::val(c_.text5[static_cast<size_t>(i)]);
-        const double h = platform::vb::val(c_.label5[static_cast<size_t>(i)]);
-        if (s_.bolBaoyou) {
-            if (h < t) sum = platform::vb::roundHalfEven(sum + (t - h));
-        } else {
-            sum = platform::vb::roundHalfEven(sum + t);
-        }
-    }
-    s_.intFanganXinzeng = static_cast<int64_t>(std::clamp(sum, -9.0e18, 9.0e18));
-    c_.label6 = numberText(double(s_.intGsZongshu) + double(s_.intFanganXinzeng));
+    planTotal(s_, c_);
 }
 
 void GsglLogic::command5()

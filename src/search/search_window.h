@@ -38,6 +38,11 @@ constexpr int kSearchDrawsNeeded = 2;
 // is not a number, or none, gives the category's default, 12 for category 0 and 8 for the others.
 int storedElementCount(SearchSettings& settings, int category);
 
+// The plan's total: intFanganXinzeng from the targets Text5 and the counts Label5 (with
+// bolBaoyou only what a target asks above its count, else every target), and Label6 := the
+// library's total intGsZongshu plus it.
+void planTotal(SearchState& s, SearchControls& c);
+
 class GsglLogic {
 public:
     GsglLogic(SearchState& state, SearchControls& controls, SearchSettings& settings, SearchEngine& engine);
