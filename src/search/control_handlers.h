@@ -1,6 +1,6 @@
 #pragma once
 // The small handlers of the search window that keep its state in step with the controls: the
-// tuning's sample count, the category buttons getting the focus, the plan's target meaning and
+// tuning's sample count, the category buttons, the plan's target meaning and
 // its running total.
 #include "search/search_settings.h"
 #include "search/search_state.h"

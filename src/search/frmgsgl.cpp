@@ -19,6 +19,7 @@
 #include "app/frmmain.h"
 #include "app/module1.h"
 #include "app/uifonts.h"
+#include "platform/choice.h"
 #include "platform/ui.h"
 #include "search/control_handlers.h"
 #include "search/vocabulary.h"
@@ -93,8 +94,13 @@ frmGSGL::frmGSGL(QWidget* parent)
     };
 
     // --- handlers ---
+    // 杀/生: however the user chooses (mouse, keyboard, assistive technology), once per choice; a
+    // choice that showControls() makes has had its handler run by the logic already.
     for (int i = 0; i < 2; ++i)
-        connect(Option2[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { handle([&] { logic_.option2Click(i); }); });
+        platform::onChosen(Option2[static_cast<size_t>(i)], this, [this, i] {
+            if (showing_) return;
+            handle([&] { logic_.option2Click(i); });
+        });
     connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) {
         if (showing_) return;
         handle([&] { logic_.hScroll1Change(v); });

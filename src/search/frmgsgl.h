@@ -41,6 +41,8 @@ public:
     // Copies the controls into controls() / shows controls() in the controls.
     void readControls();
     void showControls();
+    // True while showControls() sets the controls: a choice made by it is no user's choice.
+    bool showing() const { return showing_; }
 
     // --- controls ---
     std::array<QRadioButton*, 16> Option1{};

@@ -2,6 +2,8 @@
 // at two screen sizes (left in the temporary folder as gsgl-<program>-<width>.png for a look).
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -33,6 +35,14 @@ void scoreOver(frmGSGL& w, const verify::History& history)
     engine->scorerFactory = [&history](const SearchState& s, QString*) {
         return std::unique_ptr<CandidateScorer>(new ProgramScorer(history, searchSettings(), s));
     };
+}
+
+void toggleAccessibly(QAbstractButton* b)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(b);
+    ASSERT_NE(iface, nullptr);
+    ASSERT_NE(iface->actionInterface(), nullptr);
+    iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
 }
 
 }  // namespace
@@ -106,3 +116,40 @@ TEST_P(SearchWindow, ShowsTheLoadAndFitsTheScreen)
 
 INSTANTIATE_TEST_SUITE_P(Editions, SearchWindow, ::testing::Values(app::BanbenTema, app::BanbenPingte),
                          [](const auto& info) { return app::edition(info.param).program.toStdString(); });
+
+TEST(SearchWindowChoices, AnAccessibleToggleRunsTheChoiceAndTheBoundsGoToItsBank)
+{
+    libfix::Library lib(app::BanbenTema);
+    const QString appName = app::edition(app::BanbenTema).appName;
+    frmGSGL w;
+    w.show();
+    toggleAccessibly(w.Option2[1]);   // 生
+    EXPECT_FALSE(w.state().bolSsKill);
+    EXPECT_EQ(w.state().strShaSheng, "生");
+    EXPECT_EQ(w.Text1[0]->text(), "3.1") << "the keep bounds of 特码";
+    w.Text1[0]->setText("7.5");
+    w.Command8->click();
+    EXPECT_EQ(platform::readSetting(appName, "0", "10", "?"), "7.5");
+    EXPECT_EQ(platform::readSetting(appName, "0", "0", "?"), "?") << "the kill bank is untouched";
+
+    toggleAccessibly(w.Option2[0]);   // 杀
+    EXPECT_TRUE(w.state().bolSsKill);
+    EXPECT_EQ(w.Text1[0]->text(), "99");
+
+    // the kinds and the plan's target meaning follow the same way of choosing
+    platform::writeSetting(appName, "3", "text2", "20");
+    toggleAccessibly(w.Option1[3]);
+    EXPECT_EQ(w.state().intDqZhonglei, 3);
+    EXPECT_EQ(w.Text2->text(), "20");
+    EXPECT_EQ(w.HScroll1->value(), 20);
+    w.Text5[0]->setText("30");
+    toggleAccessibly(w.Option4[1]);
+    EXPECT_FALSE(w.state().bolBaoyou);
+    EXPECT_EQ(w.Label6->text(), "30");
+    w.close();
+    // the store as it was: the defaults
+    for (int key = 10; key < 20; ++key)
+        platform::writeSetting(appName, "0", QString::number(key), numberText(defaultBound(app::BanbenTema, 0, key)));
+    platform::writeSetting(appName, "0", "text2", "12");
+    platform::writeSetting(appName, "3", "text2", "8");
+}
