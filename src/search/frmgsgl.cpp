@@ -8,6 +8,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -32,6 +35,39 @@ const char16_t* const kOption1Tips[16] = {u"A", u"B", u"E", u"F", u"G", u"K", u"
                                           u"P", u"H", u"M", u"C", u"D", u"I", u"N", u"Q"};
 const char16_t* const kStatistics[5] = {u"正确率", u"最大连错", u"最大连对", u"最后连错", u"最后连对"};
 
+// A caption whose run of blanks holds a box (Label1(11) "检索合格公式数 … 合格" holds Text4): the
+// words before the blanks stand at the left edge, the words after them at the right edge, so the
+// label can be made as wide as the box needs while its text stays the caption.
+class BlankHoldingLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QString before() const { return text().section(u' ', 0, 0, QString::SectionSkipEmpty); }
+    QString after() const { return text().section(u' ', -1, -1, QString::SectionSkipEmpty); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRect r = contentsRect();
+        style()->drawItemText(&p, r, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), before(), foregroundRole());
+        style()->drawItemText(&p, r, Qt::AlignRight | Qt::AlignVCenter, palette(), isEnabled(), after(), foregroundRole());
+    }
+};
+
+// The width a line box needs to show `sample` whole in its font: the text, the box's own margins
+// of 2 pixels a side, its text margins and its frame.
+int lineBoxWidth(QLineEdit* box, const QString& sample)
+{
+    const QMargins tm = box->textMargins();
+    const int text = QFontMetrics(box->font()).horizontalAdvance(sample) + 2 * 2 + tm.left() + tm.right();
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box);
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    return box->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(text, box->sizeHint().height()), box).width();
+}
+
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
 {
     auto* b = new QPushButton(caption, parent);
@@ -40,11 +76,21 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
     return b;
 }
 
+// A box the user cannot type in (the counts, the element count, the candidate's figures) still
+// shows its text dark enough to read on its grey.
+void disableReadably(QLineEdit* t)
+{
+    t->setEnabled(false);
+    QPalette p = t->palette();
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
+    t->setPalette(p);
+}
+
 QLineEdit* box(QWidget* parent, const QString& name, const QString& text = {}, bool enabled = true)
 {
     auto* t = new QLineEdit(text, parent);
     t->setObjectName(name);
-    t->setEnabled(enabled);
+    if (!enabled) disableReadably(t);
     return t;
 }
 
@@ -219,7 +265,7 @@ QGroupBox* frmGSGL::buildLeft()
     cv->setContentsMargins(6, 2, 6, 2);
     cv->setSpacing(2);
     for (int j = 10; j <= 14; ++j) {
-        Text1[static_cast<size_t>(j)]->setEnabled(false);
+        disableReadably(Text1[static_cast<size_t>(j)]);
         cv->addWidget(Text1[static_cast<size_t>(j)]);
     }
     auto* boundsRow = new QHBoxLayout;
@@ -313,21 +359,26 @@ QWidget* frmGSGL::buildMiddle()
     Text11 = box(panel, QStringLiteral("Text11"));
     v->addWidget(Text11);
 
-    Label1[11] = label(panel, QStringLiteral("Label1_11"), QStringLiteral("检索合格公式数               合格"));
+    auto* foundLabel = new BlankHoldingLabel(QStringLiteral("检索合格公式数               合格"), panel);
+    foundLabel->setObjectName(QStringLiteral("Label1_11"));
+    Label1[11] = foundLabel;
     Text4 = box(panel, QStringLiteral("Text4"), {}, false);
     Label3 = label(panel, QStringLiteral("Label3"), QStringLiteral("条"));
     Check1 = new QCheckBox(QStringLiteral("自动中止"), panel);
     Check1->setObjectName(QStringLiteral("Check1"));
     Text1[15]->setParent(panel);
     Text1[15]->setFixedWidth(50);
-    // Text4 stands in the blanks of its label, between 检索合格公式数 and 合格.
+    // Text4 stands in the blanks of its label, between 检索合格公式数 and 合格, wide enough for
+    // seven digits (the found list holds at most 32767, the box must never cut a count).
     const QFontMetrics fm(Label1[11]->font());
-    const int before = fm.horizontalAdvance(QStringLiteral("检索合格公式数 "));
-    const int blanks = fm.horizontalAdvance(QString(13, u' '));
-    Label1[11]->setMinimumWidth(fm.horizontalAdvance(Label1[11]->text()) + 4);
+    const int gap = fm.horizontalAdvance(u' ');
+    const int before = fm.horizontalAdvance(foundLabel->before()) + gap;
+    const int boxWidth = std::max(lineBoxWidth(Text4, QStringLiteral("0000000")), fm.horizontalAdvance(QString(13, u' ')));
+    const int labelWidth = before + boxWidth + gap + fm.horizontalAdvance(foundLabel->after());
+    Label1[11]->setMinimumWidth(std::max(labelWidth, fm.horizontalAdvance(Label1[11]->text())) + 2);
     Label1[11]->setMinimumHeight(Text4->sizeHint().height());
     Text4->setParent(Label1[11]);
-    Text4->setGeometry(before, 0, std::max(blanks, 40), Text4->sizeHint().height());
+    Text4->setGeometry(before, 0, boxWidth, Text4->sizeHint().height());
     auto* found = new QHBoxLayout;
     found->addWidget(Label1[11]);
     found->addWidget(Text1[15]);

@@ -13,12 +13,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionFrame>
+
+#include <cmath>
 
 #include "app/edition.h"
 #include "platform/settings.h"
 #include "search/frmgsgl.h"
 #include "search/scheduler.h"
 #include "search/search_fixture.h"
+#include "support/screens.h"
 #include "verify/fixture.h"
 
 using namespace search;
@@ -152,4 +156,37 @@ TEST(SearchWindowChoices, AnAccessibleToggleRunsTheChoiceAndTheBoundsGoToItsBank
         platform::writeSetting(appName, "0", QString::number(key), numberText(defaultBound(app::BanbenTema, 0, key)));
     platform::writeSetting(appName, "0", "text2", "12");
     platform::writeSetting(appName, "3", "text2", "8");
+}
+
+TEST(SearchWindowFoundCount, TheBoxShowsSevenDigitsBesideItsCaption)
+{
+    libfix::Library lib(app::BanbenTema);
+    frmGSGL w;
+    w.Text4->setText("3229440");
+    // the text area of the box as the line edit lays it out, less its margins of 2 a side
+    QStyleOptionFrame opt;
+    opt.initFrom(w.Text4);
+    opt.rect = w.Text4->rect();
+    opt.lineWidth = w.Text4->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, w.Text4);
+    const QRect area = w.Text4->style()->subElementRect(QStyle::SE_LineEditContents, &opt, w.Text4)
+                           .marginsRemoved(w.Text4->textMargins());
+    EXPECT_GE(area.width() - 4, QFontMetrics(w.Text4->font()).horizontalAdvance("3229440"));
+    // the caption's words stand clear of the box on both sides
+    const QFontMetrics fm(w.Label1[11]->font());
+    EXPECT_LE(fm.horizontalAdvance("检索合格公式数"), w.Text4->geometry().left());
+    EXPECT_LE(w.Text4->geometry().right(), w.Label1[11]->width() - fm.horizontalAdvance("合格"));
+    EXPECT_EQ(w.Label1[11]->text(), "检索合格公式数               合格");
+    // the count reads clearly although the box takes no typing
+    EXPECT_FALSE(w.Text4->isEnabled());
+    const auto luminance = [](QColor c) {
+        auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    };
+    const double text = luminance(w.Text4->palette().color(QPalette::Disabled, QPalette::Text));
+    const double base = luminance(w.Text4->palette().color(QPalette::Disabled, QPalette::Base));
+    EXPECT_GE((std::max(text, base) + 0.05) / (std::min(text, base) + 0.05), 4.5);
+    w.resize(w.sizeHint());
+    testfix::shootOnScreens(w, "gsgl-found-count");
+    EXPECT_LE(w.Text4->geometry().right(), w.Label1[11]->width() - fm.horizontalAdvance("合格"));
+    w.close();
 }
