@@ -8,14 +8,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QListWidget>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include "app/forms.h"
@@ -23,7 +23,6 @@
 #include "app/module1.h"
 #include "app/uifonts.h"
 #include "platform/choice.h"
-#include "platform/ui.h"
 #include "search/control_handlers.h"
 #include "search/vocabulary.h"
 
