@@ -18,6 +18,7 @@
 
 #include "app/module1.h"
 #include "app/databases.h"
+#include "app/lookup.h"
 #include "common/sql_way.h"
 #include "platform/paths.h"
 #include "search/frmgsgl.h"
@@ -152,6 +153,9 @@ int main(int argc, char** argv)
     {
         bench::prepareState(300);
         app::m1().bolSyBq = false;   // the search's window
+        // 生肖 is judged in one zodiac year on both sides: the database's walk leaves the year of
+        // the newest draw, so the engine takes that year too.
+        app::m1().lngSxYear = app::zodiacYear(h.ints(verify::SQQH)[h.rowCount() - 1]);
         const SearchState s = benchState();
         ProgramScorer scorer(h, searchSettings(), s);
         bench::Sqlite db(rh->file);
@@ -241,6 +245,8 @@ int main(int argc, char** argv)
         bench::prepareState(300);
         platform::setProgramFolder(rh->dir.path());
         app::openDatabases();
+        platform::ScriptedUi ui;   // the message of a full found list is recorded, not waited for
+        platform::ScopedUi scoped(ui);
         for (bool loose : {false, true}) {
             frmGSGL w;
             w.show();

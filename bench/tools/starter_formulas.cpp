@@ -67,6 +67,20 @@ public:
     bool write(const QString&, const QString&, const QString&) override { return true; }
 };
 
+// The engine of a window whose steps this tool calls itself: no timers run, and the history it
+// would score over holds `draws` draws.
+class StepEngine : public SearchEngine {
+public:
+    explicit StepEngine(int draws) : draws_(draws) {}
+    void setRunning(Activity, bool) override {}
+    bool isRunning(Activity) const override { return false; }
+    void Tm3(SearchState&, SearchControls&) override {}
+    int storedDraws(QString*) override { return draws_; }
+
+private:
+    int draws_;
+};
+
 // Runs an SQL script into a new database file.
 bool runScript(const QString& sqlFile, const QString& dbFile)
 {
@@ -204,7 +218,7 @@ int main(int argc, char** argv)
         SearchState s;
         SearchControls c;
         NoSettings settings;
-        IdleEngine engine;
+        StepEngine engine(h->rowCount());
         GsglLogic logic(s, c, settings, engine);
         logic.load();
 

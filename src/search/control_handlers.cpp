@@ -7,9 +7,11 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <cmath>
 
+#include "platform/choice.h"
 #include "platform/colours.h"
 #include "platform/vb.h"
 #include "search/frmgsgl.h"
@@ -30,13 +32,7 @@ void option1GotFocus(SearchState& s, SearchControls& c, SearchSettings& settings
     s.intDqZhonglei = static_cast<int16_t>(index);
     const int half = killIndex(s.bolSsKill);
     for (int b = 0; b < 10; ++b) c.text1[static_cast<size_t>(b)] = verify::singleText(s.sglGsFanwei[index][b][half]);
-    const QString t = settings.read(QString::number(index), QStringLiteral("text2"), index == 0 ? QStringLiteral("12") : QStringLiteral("8"));
-    c.text2 = t;
-    if (platform::vb::isNumeric(t)) {
-        const auto v = platform::vb::cint(platform::vb::val(t));
-        if (v && *v >= 2 && *v <= 128) logic.hScroll1Change(*v);
-    }
-    s.intYuanshu = static_cast<int16_t>(c.hScroll1);
+    logic.hScroll1Change(storedElementCount(settings, index));
 }
 
 void option4Click(SearchState& s, SearchControls& c, int index)
@@ -46,21 +42,7 @@ void option4Click(SearchState& s, SearchControls& c, int index)
     text5LostFocus(s, c);
 }
 
-void text5LostFocus(SearchState& s, SearchControls& c)
-{
-    double sum = 0;
-    for (size_t k = 0; k < 16; ++k) {
-        const double t = platform::vb::val(c.text5[k]);
-        const double h = platform::vb::val(c.label5[k]);
-        if (s.bolBaoyou) {
-            if (h < t) sum = platform::vb::roundHalfEven(sum + (t - h));
-        } else {
-            sum = platform::vb::roundHalfEven(sum + t);
-        }
-    }
-    s.intFanganXinzeng = static_cast<int64_t>(std::clamp(sum, -9.0e18, 9.0e18));
-    c.label6 = numberText(double(s.intGsZongshu) + double(s.intFanganXinzeng));
-}
+void text5LostFocus(SearchState& s, SearchControls& c) { planTotal(s, c); }
 
 namespace {
 
@@ -82,8 +64,11 @@ void showProgress(frmGSGL& f)
         f.List1->addItems(c.list1.mid(f.List1->count()));
         f.List1->scrollToBottom();
     }
-    if (c.option1 >= 0 && !f.Option1[static_cast<size_t>(c.option1)]->isChecked())
+    // The plan search moves to the next category by code: the category's handler is the user's.
+    if (c.option1 >= 0 && !f.Option1[static_cast<size_t>(c.option1)]->isChecked()) {
+        const QSignalBlocker quiet(f.Option1[static_cast<size_t>(c.option1)]);
         f.Option1[static_cast<size_t>(c.option1)]->setChecked(true);
+    }
     for (size_t k = 0; k < 16; ++k) {
         const int colour = c.label4Colour[k];
         const QString sheet = colour == kLabelDefault ? QString() : platform::textColourRule(quint32(colour));
@@ -96,13 +81,6 @@ public:
     FocusFilter(frmGSGL& form) : QObject(&form), f_(form) {}
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::FocusIn)
-            for (int k = 0; k < 16; ++k)
-                if (o == f_.Option1[static_cast<size_t>(k)]) {
-                    f_.readControls();
-                    option1GotFocus(f_.state(), f_.controls(), editionSettings(), f_.logic(), k);
-                    f_.showControls();
-                }
         if (e->type() == QEvent::FocusOut)
             for (QLineEdit* t : f_.Text5)
                 if (o == t) {
@@ -141,17 +119,26 @@ void connectEngineHandlers(frmGSGL& f)
         hScroll2Change(form->controls(), v);
         form->Text7->setText(form->controls().text7);
     });
+    // The plan's target meaning and the category buttons: however the user chooses, once per
+    // choice; a choice that showControls() makes is none of the user's.
     for (int i = 0; i < 2; ++i)
-        QObject::connect(f.Option4[static_cast<size_t>(i)], &QRadioButton::clicked, &f, [form, i] {
+        platform::onChosen(f.Option4[static_cast<size_t>(i)], &f, [form, i] {
+            if (form->showing()) return;
             form->readControls();
             option4Click(form->state(), form->controls(), i);
+            form->showControls();
+        });
+    for (int k = 0; k < 16; ++k)
+        platform::onChosen(f.Option1[static_cast<size_t>(k)], &f, [form, k] {
+            if (form->showing()) return;
+            form->readControls();
+            option1GotFocus(form->state(), form->controls(), editionSettings(), form->logic(), k);
             form->showControls();
         });
     // One line each: the list lays out its lines without measuring every one (it grows by
     // thousands while a search with loose bounds runs).
     f.List1->setUniformItemSizes(true);
     auto* filter = new FocusFilter(f);
-    for (QRadioButton* b : f.Option1) b->installEventFilter(filter);
     for (QLineEdit* t : f.Text5) t->installEventFilter(filter);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The small handlers of the search window that keep its state in step with the controls: the
-// tuning's sample count, the category buttons getting the focus, the plan's target meaning and
+// tuning's sample count, the category buttons, the plan's target meaning and
 // its running total.
 #include "search/search_settings.h"
 #include "search/search_state.h"
@@ -10,9 +10,8 @@ namespace search {
 
 // HScroll2 change: Text7 follows the scroll bar.
 void hScroll2Change(SearchControls& c, int value);
-// Option1(index) gets the focus: the current category, its bounds of the kill/keep half in
-// Text1(0..9), its stored element count in Text2 and HScroll1 (a count outside 2..128 or not a
-// number is shown in Text2 but leaves the scroll bar, as at the load).
+// Option1(index) chosen: the current category, its bounds of the kill/keep half in Text1(0..9),
+// its stored element count (storedElementCount) in Text2, HScroll1 and intYuanshu.
 void option1GotFocus(SearchState& s, SearchControls& c, SearchSettings& settings, GsglLogic& logic, int index);
 // Option4(index) click: the meaning of the plan's targets, then the total again.
 void option4Click(SearchState& s, SearchControls& c, int index);

@@ -9,16 +9,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include "app/forms.h"
 #include "app/frmmain.h"
 #include "app/module1.h"
 #include "app/uifonts.h"
+#include "platform/choice.h"
 #include "platform/colours.h"
 #include "platform/ui.h"
 #include "search/control_handlers.h"
@@ -32,16 +36,37 @@ const char16_t* const kOption1Tips[16] = {u"A", u"B", u"E", u"F", u"G", u"K", u"
                                           u"P", u"H", u"M", u"C", u"D", u"I", u"N", u"Q"};
 const char16_t* const kStatistics[5] = {u"正确率", u"最大连错", u"最大连对", u"最后连错", u"最后连对"};
 
-frmGSGL::EngineFactory& engineFactory()
-{
-    static frmGSGL::EngineFactory factory;
-    return factory;
-}
+// A caption whose run of blanks holds a box (Label1(11) "检索合格公式数 … 合格" holds Text4): the
+// words before the blanks stand at the left edge, the words after them at the right edge, so the
+// label can be made as wide as the box needs while its text stays the caption.
+class BlankHoldingLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QString before() const { return text().section(u' ', 0, 0, QString::SectionSkipEmpty); }
+    QString after() const { return text().section(u' ', -1, -1, QString::SectionSkipEmpty); }
 
-std::unique_ptr<SearchEngine> makeEngine(frmGSGL& form)
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRect r = contentsRect();
+        style()->drawItemText(&p, r, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), before(), foregroundRole());
+        style()->drawItemText(&p, r, Qt::AlignRight | Qt::AlignVCenter, palette(), isEnabled(), after(), foregroundRole());
+    }
+};
+
+// The width a line box needs to show `sample` whole in its font: the text, the box's own margins
+// of 2 pixels a side, its text margins and its frame.
+int lineBoxWidth(QLineEdit* box, const QString& sample)
 {
-    if (engineFactory()) return engineFactory()(form);
-    return windowEngine(form);
+    const QMargins tm = box->textMargins();
+    const int text = QFontMetrics(box->font()).horizontalAdvance(sample) + 2 * 2 + tm.left() + tm.right();
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box);
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    return box->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(text, box->sizeHint().height()), box).width();
 }
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
@@ -52,11 +77,21 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
     return b;
 }
 
+// A box the user cannot type in (the counts, the element count, the candidate's figures) still
+// shows its text dark enough to read on its grey.
+void disableReadably(QLineEdit* t)
+{
+    t->setEnabled(false);
+    QPalette p = t->palette();
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
+    t->setPalette(p);
+}
+
 QLineEdit* box(QWidget* parent, const QString& name, const QString& text = {}, bool enabled = true)
 {
     auto* t = new QLineEdit(text, parent);
     t->setObjectName(name);
-    t->setEnabled(enabled);
+    if (!enabled) disableReadably(t);
     return t;
 }
 
@@ -83,7 +118,7 @@ QGroupBox* frame(QWidget* parent, const QString& caption)
 }  // namespace
 
 frmGSGL::frmGSGL(QWidget* parent)
-    : QDialog(parent), state_(gsglState()), engine_(makeEngine(*this)),
+    : QDialog(parent), state_(gsglState()), engine_(windowEngine(*this)),
       logic_(state_, controls_, editionSettings(), *engine_)
 {
     setObjectName(QStringLiteral("frmGSGL"));
@@ -106,8 +141,13 @@ frmGSGL::frmGSGL(QWidget* parent)
     };
 
     // --- handlers ---
+    // 杀/生: however the user chooses (mouse, keyboard, assistive technology), once per choice; a
+    // choice that showControls() makes has had its handler run by the logic already.
     for (int i = 0; i < 2; ++i)
-        connect(Option2[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { handle([&] { logic_.option2Click(i); }); });
+        platform::onChosen(Option2[static_cast<size_t>(i)], this, [this, i] {
+            if (showing_) return;
+            handle([&] { logic_.option2Click(i); });
+        });
     connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) {
         if (showing_) return;
         handle([&] { logic_.hScroll1Change(v); });
@@ -122,14 +162,7 @@ frmGSGL::frmGSGL(QWidget* parent)
     connect(Command6, &QPushButton::clicked, this, [this] { handle([&] { logic_.command6(); }); });
     connect(Command7, &QPushButton::clicked, this, [this] { handle([&] { logic_.command7(); }); });
     connect(Command11, &QPushButton::clicked, this, [this] { handle([&] { logic_.command11(); }); });
-    connect(Command12, &QPushButton::clicked, this, [this] {
-        if (dynamic_cast<IdleEngine*>(engine_.get())) {
-            platform::ui().messageBox(QStringLiteral("公式搜索功能尚未安装，无法检索参数。"), QStringLiteral("更新参数默认设置"),
-                                      platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
-            return;
-        }
-        handle([&] { logic_.command12(); });
-    });
+    connect(Command12, &QPushButton::clicked, this, [this] { handle([&] { logic_.command12(); }); });
     connect(Command3, &QPushButton::clicked, this, [this] { handle([&] { logic_.command3(); }); });
     connect(Command4, &QPushButton::clicked, this, [this] { handle([&] { logic_.command4(); }); });
     connect(Command20, &QPushButton::clicked, this, [this] { handle([&] { logic_.command20(); }); });
@@ -148,8 +181,6 @@ frmGSGL* frmGSGL::instance()
     static QPointer<frmGSGL> slot;
     return app::formInstance(slot);
 }
-
-void frmGSGL::setEngineFactory(EngineFactory factory) { engineFactory() = std::move(factory); }
 
 template <class F>
 void frmGSGL::handle(F&& f)
@@ -235,7 +266,7 @@ QGroupBox* frmGSGL::buildLeft()
     cv->setContentsMargins(6, 2, 6, 2);
     cv->setSpacing(2);
     for (int j = 10; j <= 14; ++j) {
-        Text1[static_cast<size_t>(j)]->setEnabled(false);
+        disableReadably(Text1[static_cast<size_t>(j)]);
         cv->addWidget(Text1[static_cast<size_t>(j)]);
     }
     auto* boundsRow = new QHBoxLayout;
@@ -329,21 +360,26 @@ QWidget* frmGSGL::buildMiddle()
     Text11 = box(panel, QStringLiteral("Text11"));
     v->addWidget(Text11);
 
-    Label1[11] = label(panel, QStringLiteral("Label1_11"), QStringLiteral("检索合格公式数               合格"));
+    auto* foundLabel = new BlankHoldingLabel(QStringLiteral("检索合格公式数               合格"), panel);
+    foundLabel->setObjectName(QStringLiteral("Label1_11"));
+    Label1[11] = foundLabel;
     Text4 = box(panel, QStringLiteral("Text4"), {}, false);
     Label3 = label(panel, QStringLiteral("Label3"), QStringLiteral("条"));
     Check1 = new QCheckBox(QStringLiteral("自动中止"), panel);
     Check1->setObjectName(QStringLiteral("Check1"));
     Text1[15]->setParent(panel);
     Text1[15]->setFixedWidth(50);
-    // Text4 stands in the blanks of its label, between 检索合格公式数 and 合格.
+    // Text4 stands in the blanks of its label, between 检索合格公式数 and 合格, wide enough for
+    // seven digits (the found list holds at most 32767, the box must never cut a count).
     const QFontMetrics fm(Label1[11]->font());
-    const int before = fm.horizontalAdvance(QStringLiteral("检索合格公式数 "));
-    const int blanks = fm.horizontalAdvance(QString(13, u' '));
-    Label1[11]->setMinimumWidth(fm.horizontalAdvance(Label1[11]->text()) + 4);
+    const int gap = fm.horizontalAdvance(u' ');
+    const int before = fm.horizontalAdvance(foundLabel->before()) + gap;
+    const int boxWidth = std::max(lineBoxWidth(Text4, QStringLiteral("0000000")), fm.horizontalAdvance(QString(13, u' ')));
+    const int labelWidth = before + boxWidth + gap + fm.horizontalAdvance(foundLabel->after());
+    Label1[11]->setMinimumWidth(std::max(labelWidth, fm.horizontalAdvance(Label1[11]->text())) + 2);
     Label1[11]->setMinimumHeight(Text4->sizeHint().height());
     Text4->setParent(Label1[11]);
-    Text4->setGeometry(before, 0, std::max(blanks, 40), Text4->sizeHint().height());
+    Text4->setGeometry(before, 0, boxWidth, Text4->sizeHint().height());
     auto* found = new QHBoxLayout;
     found->addWidget(Label1[11]);
     found->addWidget(Text1[15]);

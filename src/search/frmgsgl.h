@@ -32,10 +32,7 @@ public:
     // The program-wide instance, created on first use.
     static frmGSGL* instance();
 
-    // The engine that runs the activities; until one is installed, a start only marks the
-    // activity as running. The engine the factory makes is installed in every new window.
-    using EngineFactory = std::function<std::unique_ptr<SearchEngine>(frmGSGL&)>;
-    static void setEngineFactory(EngineFactory factory);
+    // The engine that runs the activities.
     SearchEngine& engine() { return *engine_; }
 
     SearchState& state() { return state_; }
@@ -44,6 +41,8 @@ public:
     // Copies the controls into controls() / shows controls() in the controls.
     void readControls();
     void showControls();
+    // True while showControls() sets the controls: a choice made by it is no user's choice.
+    bool showing() const { return showing_; }
 
     // --- controls ---
     std::array<QRadioButton*, 16> Option1{};

@@ -85,6 +85,12 @@ void TimerEngine::setRunning(Activity activity, bool on)
                                   platform::MsgIcon::Exclamation);
         return;
     }
+    // A full found list takes no more formulas: it must be stored or cleared first.
+    if (activity != Activity::Tuning && s_.found.full()) {
+        platform::ui().messageBox(foundListFullMessage(s_.found.intHegeCount), QStringLiteral("公式搜索"),
+                                  platform::MsgButtons::OkOnly, platform::MsgIcon::Information);
+        return;
+    }
     stopAll();   // one activity at a time; the others keep their state
     QString error;
     if (!prepareRun(&error)) {
@@ -126,7 +132,16 @@ void TimerEngine::runEvent(Activity activity)
     if (r == TickResult::BadConstant)
         platform::ui().messageBox(badConstantMessage(c_.text6), QStringLiteral("公式搜索"), platform::MsgButtons::OkOnly,
                                   platform::MsgIcon::Exclamation);
+    if (r == TickResult::Full)
+        platform::ui().messageBox(foundListFullMessage(s_.found.intHegeCount), QStringLiteral("公式搜索"),
+                                  platform::MsgButtons::OkOnly, platform::MsgIcon::Information);
     if (r == TickResult::StopAndAppend && append) append();
+}
+
+int TimerEngine::storedDraws(QString* error)
+{
+    const std::unique_ptr<CandidateScorer> scorer = scorerFactory(s_, error);
+    return scorer ? scorer->draws() : -1;
 }
 
 void TimerEngine::Tm3(SearchState& state, SearchControls& controls)

@@ -25,6 +25,8 @@ public:
     void setRunning(Activity activity, bool on) override;
     bool isRunning(Activity activity) const override;
     void Tm3(SearchState& state, SearchControls& controls) override;
+    // The draws of the history the scorer of a run would score over.
+    int storedDraws(QString* error) override;
 
     // Before every event: the controls read from the window; after it: the boxes shown.
     std::function<void()> beforeEvent;

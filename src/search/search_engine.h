@@ -6,7 +6,7 @@
 // A handler first sets the window state its step gives (SearchState, SearchControls) and then
 // starts or pauses an activity here; the engine's ticks work on the same state, one at a time on
 // the window's thread. The engine itself (generator, scoring, ticks) is built on this interface.
-#include <array>
+#include <QString>
 
 namespace search {
 
@@ -25,17 +25,9 @@ public:
     // samples as Text7 gives, in one call, and writes the tuned values into Text1(0), Text1(3),
     // Text1(4), Text1(7) and Text1(8). Stores nothing.
     virtual void Tm3(SearchState& state, SearchControls& controls) = 0;
-};
-
-// The engine until the search runs: an activity is only marked as running; Tm3 leaves the boxes.
-class IdleEngine : public SearchEngine {
-public:
-    void setRunning(Activity activity, bool on) override { running_[static_cast<int>(activity)] = on; }
-    bool isRunning(Activity activity) const override { return running_[static_cast<int>(activity)]; }
-    void Tm3(SearchState&, SearchControls&) override {}
-
-private:
-    std::array<bool, 3> running_{};
+    // The draws of the history a run would be scored over; -1 when it cannot be read (*error
+    // says why, and a start is refused with that reason).
+    virtual int storedDraws(QString* error) = 0;
 };
 
 }  // namespace search

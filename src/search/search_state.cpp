@@ -6,6 +6,7 @@ const std::array<const char*, 10> kText1Design = {"99", "100", "0", "1", "256", 
 
 void FoundFormulas::add(const QString& gongshi, const QString& gongshiCN, int16_t zhonglei, bool kill)
 {
+    if (full()) return;
     const size_t i = static_cast<size_t>(++intHegeCount);
     if (strHegeGongshi.size() <= i) {
         strHegeGongshi.resize(i + 1);

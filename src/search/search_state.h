@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "formulas/gongshi_table.h"
+
 namespace search {
 
 // Index of the kill/keep half of the bound table: bolSsKill + 1 with True as -1, so 0 kill, 1 keep.
@@ -23,17 +25,22 @@ inline int killIndex(bool bolSsKill) { return bolSsKill ? 0 : 1; }
 
 // The formulas found in the present run, in the order found; entries 1..intHegeCount (entry 0
 // unused). Each formula keeps the kill/keep flag of the search that accepted it.
+//
+// The list holds at most `limit` formulas, as many as the library can take: a search that fills
+// it stops, and none starts again until the list is stored or cleared.
 struct FoundFormulas {
     std::vector<QString> strHegeGongshi{QString()};     // the expression (stored as gongshi)
     std::vector<QString> strHegeGongshiCN{QString()};   // the Chinese text (gongshiCN, its List1 line)
     std::vector<int16_t> intHegeZhonglei{0};            // the category searched (MaType)
     std::vector<bool> bolHegeKill{true};                // bolSsKill when it was accepted
     int intHegeCount = 0;
+    int limit = formulas::kMaxFormulas;
 
-    // Takes entry intHegeCount + 1 (the list grows as needed).
+    // Takes entry intHegeCount + 1 (the list grows as needed); nothing when the list is full.
     void add(const QString& gongshi, const QString& gongshiCN, int16_t zhonglei, bool kill);
     // intHegeCount := 0: the list is empty, the next formula takes entry 1 again.
     void clear();
+    bool full() const { return intHegeCount >= limit; }
 };
 
 // The window's variables.
@@ -49,8 +56,6 @@ struct SearchState {
     bool bolCsQihao = false;                    // Check2(16): draw-level parameters may be drawn
     std::array<QString, 21> strQhCanshu;        // draw-level parameters: expression texts
     std::array<QString, 21> strQhCanshuCN;      // draw-level parameters: Chinese words
-    bool bolYearAtLoad = false;                 // YEAR and Dqkj as they stood at the last load
-    bool bolDqkjAtLoad = false;
     float sglGsFanwei[16][10][2] = {};          // bounds [category][bound 0..9][0 kill, 1 keep]
     int16_t intDqZhonglei = 0;                  // category whose bounds the window shows
     bool bolBaoyou = false;                     // plan targets count formulas held (else added)

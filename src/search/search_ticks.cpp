@@ -60,6 +60,8 @@ Score ProgramScorer::score(const Candidate& c, int category, bool kill)
     return scorer_.score(columns_.program(c), category, kill);
 }
 
+int ProgramScorer::draws() const { return history_.rowCount(); }
+
 void fold(Tuned& t, const Score& s)
 {
     if (!s.sglSsRate) return;
@@ -108,12 +110,13 @@ bool withinBounds(const Score& s, const std::array<double, 10>& b)
 
 TickResult freeSearchTick(SearchState& s, SearchControls& c, RunContext& run)
 {
+    if (s.found.full()) return TickResult::Full;
     if (!drawAndScore(s, c, run)) return TickResult::BadConstant;
     if (!withinBounds(run.score, boundsOf(s, run))) return TickResult::Continue;
     keep(s, c, run);
     c.text4 = QString::number(s.found.intHegeCount);
     if (c.check1 && platform::vb::val(c.text1[15]) <= s.found.intHegeCount) return TickResult::Stop;
-    return TickResult::Continue;
+    return s.found.full() ? TickResult::Full : TickResult::Continue;
 }
 
 TickResult planTick(SearchState& s, SearchControls& c, RunContext& run)
@@ -121,6 +124,7 @@ TickResult planTick(SearchState& s, SearchControls& c, RunContext& run)
     const int k = s.intFanganZhonglei;
     if (k < 0 || k > 15) return TickResult::Stop;   // the plan has ended
     const size_t kk = static_cast<size_t>(k);
+    if (s.found.full()) return TickResult::Full;
     s.bolSsKill = c.option2Kill;
     bool searched = false;
     bool passOver = !platform::vb::isNumeric(c.text5[kk]);
@@ -144,6 +148,8 @@ TickResult planTick(SearchState& s, SearchControls& c, RunContext& run)
             keep(s, c, run);
             ++s.intLeiHegeCount;
             c.text4 = QString::number(s.intLeiHegeCount);
+            // The category goes on after the list is stored or cleared (继续).
+            if (s.found.full() && platform::vb::val(c.text1[15]) > s.intLeiHegeCount) return TickResult::Full;
         }
         if (platform::vb::val(c.text1[15]) > s.intLeiHegeCount) return TickResult::Continue;
     }
@@ -219,6 +225,13 @@ void showCandidate(const SearchState& s, SearchControls& c, RunContext& run)
     c.text1[12] = QString::number(sc.intSsTrueCon);
     c.text1[13] = QString::number(sc.intSsErrLst);
     c.text1[14] = QString::number(sc.intSsTrueLst);
+}
+
+QString foundListFullMessage(int count)
+{
+    return QStringLiteral("已找到 %1 条合格公式，这是公式库能容纳的最多公式数，搜索已停止。\n\n"
+                          "请先将合格公式追加或更新到数据库（或关闭本窗口清空合格公式），再继续搜索。")
+        .arg(count);
 }
 
 QString badConstantMessage(const QString& text6)

@@ -20,6 +20,8 @@ class CandidateScorer {
 public:
     virtual ~CandidateScorer() = default;
     virtual Score score(const Candidate& c, int category, bool kill) = 0;
+    // The draws of the history the candidates are scored over.
+    virtual int draws() const = 0;
 };
 
 // The real one: the candidate's program from its terms, scored by Scorer.
@@ -27,6 +29,7 @@ class ProgramScorer : public CandidateScorer {
 public:
     ProgramScorer(const verify::History& history, const verify::Settings& settings, const SearchState& s);
     Score score(const Candidate& c, int category, bool kill) override;
+    int draws() const override;
     const verify::History& history() const { return history_; }
 
 private:
@@ -68,8 +71,9 @@ struct RunContext {
 
 // Stop: the activity ends; StopAndAppend: the plan ended with chkAutApd ticked, the found
 // formulas go to the library (Command3) once its timer is off; BadConstant: Text6 cannot be the
-// end constant, the activity pauses.
-enum class TickResult { Continue, Stop, StopAndAppend, BadConstant };
+// end constant, the activity pauses; Full: the found list holds as many formulas as it can, the
+// activity stops and the user is told (foundListFullMessage).
+enum class TickResult { Continue, Stop, StopAndAppend, BadConstant, Full };
 
 // Timer1: one free-search candidate.
 TickResult freeSearchTick(SearchState& s, SearchControls& c, RunContext& run);
@@ -82,6 +86,10 @@ void tuneAll(SearchState& s, SearchControls& c, RunContext& run);
 
 // Text3, Text11 and Text1(10..14) from the candidate in hand.
 void showCandidate(const SearchState& s, SearchControls& c, RunContext& run);
+
+// The message when the found list is full: how many it holds, and that they must be stored or
+// cleared before the search goes on.
+QString foundListFullMessage(int count);
 
 // The message when Text6 holds a number outside −32768..32767 with 指定 chosen.
 QString badConstantMessage(const QString& text6);

@@ -2,10 +2,12 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "app/databases.h"
+#include "app/history_needed.h"
 #include "app/module1.h"
 #include "formulas/cibiao.h"
 #include "formulas/found_formulas.h"
@@ -109,6 +111,31 @@ QString label4Caption(app::Banben banben, int k)
 
 QString numberText(double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); }
 
+int storedElementCount(SearchSettings& settings, int category)
+{
+    const int byDefault = category == 0 ? 12 : 8;
+    const QString t = settings.read(QString::number(category), QStringLiteral("text2"), QString::number(byDefault));
+    if (!platform::vb::isNumeric(t)) return byDefault;
+    const double v = std::clamp(platform::vb::val(t), 2.0, 128.0);
+    return static_cast<int>(platform::vb::roundHalfEven(v));
+}
+
+void planTotal(SearchState& s, SearchControls& c)
+{
+    double sum = 0;
+    for (size_t k = 0; k < 16; ++k) {
+        const double t = platform::vb::val(c.text5[k]);
+        const double h = platform::vb::val(c.label5[k]);
+        if (s.bolBaoyou) {
+            if (h < t) sum = platform::vb::roundHalfEven(sum + (t - h));
+        } else {
+            sum = platform::vb::roundHalfEven(sum + t);
+        }
+    }
+    s.intFanganXinzeng = static_cast<int64_t>(std::clamp(sum, -9.0e18, 9.0e18));
+    c.label6 = numberText(double(s.intGsZongshu) + double(s.intFanganXinzeng));
+}
+
 GsglLogic::GsglLogic(SearchState& state, SearchControls& controls, SearchSettings& settings, SearchEngine& engine)
     : s_(state), c_(controls), settings_(settings), engine_(engine)
 {
@@ -178,21 +205,13 @@ void GsglLogic::load()
     s_.intDqZhonglei = 0;
     for (int j = 0; j < 10; ++j) c_.text1[static_cast<size_t>(j)] = verify::singleText(s_.sglGsFanwei[0][j][0]);
 
-    // 11: the element count of category 0; the scroll bar takes only 2..128
-    const QString text2 = settings_.read(QStringLiteral("0"), QStringLiteral("text2"), QStringLiteral("12"));
-    c_.text2 = text2;
-    if (platform::vb::isNumeric(text2)) {
-        const auto v = platform::vb::cint(platform::vb::val(text2));
-        if (v && *v >= 2 && *v <= 128 && *v != c_.hScroll1) hScroll1Change(*v);
-    }
-    s_.intYuanshu = static_cast<int16_t>(c_.hScroll1);
+    // 11: the element count of category 0, shown as the search takes it
+    hScroll1Change(storedElementCount(settings_, 0));
 
     // 12-14: order letters, found list, vocabulary
     s_.strShunxuZimu = {QStringLiteral("L"), QStringLiteral("D")};
     s_.found.clear();
     s_.intSsZhonglei = 0;
-    s_.bolYearAtLoad = m.bolYear;
-    s_.bolDqkjAtLoad = m.bolDqkj;
     fillDrawLevel(m.bolYear, m.bolDqkj, s_.strQhCanshu, s_.strQhCanshuCN);
 
     if (!unreadable.isEmpty())
@@ -229,8 +248,21 @@ void GsglLogic::check2MouseUp()
     reportStore(ok, QStringLiteral("公式组成参数类别选择"));
 }
 
+bool GsglLogic::refusedWithoutHistory(const QString& title)
+{
+    QString error;
+    const int draws = engine_.storedDraws(&error);
+    if (draws < 0) {
+        platform::ui().messageBox(QStringLiteral("无法读取开奖记录，搜索未开始。\n%1").arg(error), title,
+                                  platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
+        return true;
+    }
+    return app::refuseWithoutHistory(draws, kSearchDrawsNeeded, title);
+}
+
 void GsglLogic::command1()
 {
+    if (refusedWithoutHistory(QStringLiteral("公式搜索"))) return;
     s_.lngYanzhengCount = 0;
     s_.intSsZhonglei = static_cast<int16_t>(std::max(0, chosenCategory()));
     s_.bolSsKill = c_.option2Kill;
@@ -283,22 +315,12 @@ void GsglLogic::command10()
 {
     for (int i = 0; i < 16; ++i)
         c_.text5[static_cast<size_t>(i)] = settings_.read(QStringLiteral("SSSZ"), QString::number(i), QStringLiteral("0"));
-    double sum = 0;
-    for (int i = 0; i < 16; ++i) {
-        const double t = platform::vb::val(c_.text5[static_cast<size_t>(i)]);
-        const double h = platform::vb::val(c_.label5[static_cast<size_t>(i)]);
-        if (s_.bolBaoyou) {
-            if (h < t) sum = platform::vb::roundHalfEven(sum + (t - h));
-        } else {
-            sum = platform::vb::roundHalfEven(sum + t);
-        }
-    }
-    s_.intFanganXinzeng = static_cast<int64_t>(std::clamp(sum, -9.0e18, 9.0e18));
-    c_.label6 = numberText(double(s_.intGsZongshu) + double(s_.intFanganXinzeng));
+    planTotal(s_, c_);
 }
 
 void GsglLogic::command5()
 {
+    if (refusedWithoutHistory(QStringLiteral("确定搜索方案开始搜索"))) return;
     s_.found.clear();
     s_.intLeiHegeCount = 0;
     c_.label4Colour[0] = kLabelRed;
@@ -327,6 +349,7 @@ void GsglLogic::command5()
 void GsglLogic::command6()
 {
     if (s_.intFanganZhonglei >= 16) return;   // the plan has ended: nothing to continue
+    if (refusedWithoutHistory(QStringLiteral("公式搜索"))) return;
     engine_.setRunning(Activity::PlanSearch, true);
 }
 
@@ -334,6 +357,7 @@ void GsglLogic::command7() { engine_.setRunning(Activity::PlanSearch, false); }
 
 void GsglLogic::command11()
 {
+    if (refusedWithoutHistory(QStringLiteral("公式搜索"))) return;
     if (chosenCategory() >= 0) s_.intSsZhonglei = static_cast<int16_t>(chosenCategory());
     s_.lngYanzhengCount = 0;
     engine_.setRunning(Activity::Tuning, true);
@@ -341,6 +365,7 @@ void GsglLogic::command11()
 
 void GsglLogic::command12()
 {
+    if (refusedWithoutHistory(QStringLiteral("更新参数默认设置"))) return;
     const auto answer = platform::ui().messageBox(
         QStringLiteral("此操作将耗时一分钟到数分钟自动搜索分析各类公式并分析其参数值，归纳出相对参数较高的数值为设置软件各类公式搜索的默认值，操作后各类公式搜索默认值将改变，是否确认更改搜索默认值？"),
         QStringLiteral("更新参数默认设置"), platform::MsgButtons::OkCancel, platform::MsgIcon::Question);

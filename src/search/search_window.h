@@ -29,6 +29,20 @@ QString label4Caption(app::Banben banben, int k);
 // The shortest decimal text of a number as the window stores and shows numbers.
 QString numberText(double v);
 
+// The fewest stored draws a search run needs: a candidate's value on a draw predicts the next
+// draw, so the first draw has no verdict and a single draw gives figures of nothing.
+constexpr int kSearchDrawsNeeded = 2;
+
+// The element count of a category as stored (section the category, key "text2"), read into the
+// scroll bar's range 2..128: a number is rounded (halves to even) and held to 2..128; a text that
+// is not a number, or none, gives the category's default, 12 for category 0 and 8 for the others.
+int storedElementCount(SearchSettings& settings, int category);
+
+// The plan's total: intFanganXinzeng from the targets Text5 and the counts Label5 (with
+// bolBaoyou only what a target asks above its count, else every target), and Label6 := the
+// library's total intGsZongshu plus it.
+void planTotal(SearchState& s, SearchControls& c);
+
 class GsglLogic {
 public:
     GsglLogic(SearchState& state, SearchControls& controls, SearchSettings& settings, SearchEngine& engine);
@@ -68,6 +82,9 @@ public:
     int chosenCategory() const { return c_.option1; }
 
 private:
+    // A run needs kSearchDrawsNeeded stored draws: with fewer, or a history that cannot be read,
+    // the user is told in one message (titled `title`) and true is returned; nothing has changed.
+    bool refusedWithoutHistory(const QString& title);
     // Counts the formulas of category k; false when the count cannot be read.
     bool countCategory(int k, int16_t& count, QString* error);
     void transfer(bool replace);

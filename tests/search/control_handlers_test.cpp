@@ -18,8 +18,6 @@ TEST(SearchControlHandlers, CategoryFocusLoadsItsBoundsAndElementCount)
         {3, "20", "20", 20},
         {3, nullptr, "8", 8},
         {0, nullptr, "12", 12},
-        {5, "200", "200", 12},   // outside 2..128: shown, the scroll bar keeps its value
-        {5, "abc", "abc", 12},
     };
     for (const Case& c : cases) {
         searchfix::Window w;

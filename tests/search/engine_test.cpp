@@ -14,6 +14,7 @@
 #include "verify/fixture.h"
 
 using namespace search;
+using platform::MsgResult;
 
 namespace {
 
@@ -41,6 +42,7 @@ public:
         categories.push_back(category);
         return script(++scored);
     }
+    int draws() const override { return 400; }
 };
 
 Score passing() { return Score{100.f, 0, 300, 0, 100}; }
@@ -453,4 +455,67 @@ TEST(SearchEngine, PlanEndAppendsOnceWithItsTimerOff)
     EXPECT_EQ(s.found.intHegeZhonglei[1], 2);
     EXPECT_TRUE(c.list1[0].startsWith(QStringLiteral("[L数头类]")));
     EXPECT_EQ(c.option1, 15);
+}
+
+TEST(SearchFoundList, AFullListStopsTheSearchWithOneMessageUntilItIsStored)
+{
+    searchfix::Window w;
+    w.loaded();
+    TimerEngine engine(w.state, w.controls);
+    engine.scorerFactory = [](const SearchState&, QString*) { return std::unique_ptr<CandidateScorer>(new ScriptedScorer); };
+    engine.slice = std::chrono::hours(1);   // one event runs until the search stops
+    GsglLogic l(w.state, w.controls, w.settings, engine);
+    w.state.found.limit = 5;
+    w.state.found.add("L1A+1", "[L特码类]平1码+1", 0, true);
+    w.state.found.add("L1A+2", "[L特码类]平1码+2", 0, true);
+
+    l.command1();
+    ASSERT_TRUE(engine.isRunning(Activity::FreeSearch));
+    w.lib.ui.answerButton(MsgResult::Ok);
+    engine.runEvent(Activity::FreeSearch);
+    EXPECT_FALSE(engine.isRunning(Activity::FreeSearch));
+    EXPECT_EQ(w.state.found.intHegeCount, 5);
+    EXPECT_EQ(w.controls.list1.size(), 3);
+    EXPECT_EQ(w.controls.text4, "5");
+    ASSERT_EQ(w.lib.ui.calls().size(), 1);
+    EXPECT_EQ(w.lib.ui.calls()[0].text, foundListFullMessage(5));
+    EXPECT_TRUE(w.lib.ui.calls()[0].text.contains("5 条"));
+
+    // no search takes more until the list is stored
+    for (Activity a : {Activity::FreeSearch, Activity::PlanSearch}) {
+        w.lib.ui.answerButton(MsgResult::Ok);
+        engine.setRunning(a, true);
+        EXPECT_FALSE(engine.isRunning(a));
+    }
+    ASSERT_EQ(w.lib.ui.calls().size(), 3);
+    EXPECT_EQ(w.lib.ui.calls()[2].text, foundListFullMessage(5));
+    w.lib.ui.answerButton(MsgResult::Ok);   // 公式追加完毕！
+    l.command3();
+    EXPECT_EQ(w.lib.rows().size(), 5);
+    EXPECT_EQ(w.state.found.intHegeCount, 0);
+    l.command1();
+    EXPECT_TRUE(engine.isRunning(Activity::FreeSearch));
+    engine.setRunning(Activity::FreeSearch, false);
+
+    // the plan search stops in the middle of a category and goes on with it afterwards
+    SearchState s = generatorState();
+    s.bolBaoyou = false;
+    s.found.limit = 3;
+    SearchControls c;
+    c.text5[2] = "10";
+    for (int b = 0; b < 10; ++b) s.sglGsFanwei[2][b][0] = b % 2 ? 100000.f : 0.f;
+    ScriptedScorer scorer;
+    SeededRandom rng(5);
+    RunContext run{&rng, &scorer};
+    s.intFanganZhonglei = 2;
+    EXPECT_EQ(planTick(s, c, run), TickResult::Continue);
+    EXPECT_EQ(planTick(s, c, run), TickResult::Continue);
+    EXPECT_EQ(planTick(s, c, run), TickResult::Full);
+    EXPECT_EQ(planTick(s, c, run), TickResult::Full);
+    EXPECT_EQ(scorer.scored, 3) << "nothing drawn once the list is full";
+    EXPECT_EQ(s.intFanganZhonglei, 2);
+    EXPECT_EQ(s.intLeiHegeCount, 3);
+    s.found.clear();
+    EXPECT_EQ(planTick(s, c, run), TickResult::Continue);
+    EXPECT_EQ(s.intLeiHegeCount, 4);
 }

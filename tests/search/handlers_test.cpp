@@ -2,6 +2,7 @@
 // and start or pause the engine's activities.
 #include <gtest/gtest.h>
 
+#include "app/history_needed.h"
 #include "search/search_fixture.h"
 
 using namespace search;
@@ -277,4 +278,50 @@ TEST(SearchHandlers, TransfersStoreEachFormulasOwnFlagAndEmptyTheFoundList)
     EXPECT_EQ(w.lib.rows(), QStringList({"4|杀|L4G+3|[L数合类]平4合+3"}));
     EXPECT_EQ(w.state.found.intHegeCount, 0);
     EXPECT_TRUE(w.lib.ui.problems().isEmpty());
+}
+
+TEST(SearchHandlers, NoRunStartsWithoutTheDrawsItNeedsAndNothingChanges)
+{
+    const struct {
+        const char* button;
+        std::function<void(GsglLogic&)> press;
+    } buttons[] = {
+        {"开始搜索", [](GsglLogic& l) { l.command1(); }},
+        {"确定搜索方案开始搜索", [](GsglLogic& l) { l.command5(); }},
+        {"继续", [](GsglLogic& l) { l.command6(); }},
+        {"当前公式类在指定范围内检索最优参数设置", [](GsglLogic& l) { l.command11(); }},
+        {"所有公式类在指定范围内检索最优参数设置并保存", [](GsglLogic& l) { l.command12(); }},
+    };
+    for (const auto& b : buttons)
+        for (const int draws : {0, 1, -1}) {
+            SCOPED_TRACE(QStringLiteral("%1 with %2 draws").arg(b.button).arg(draws).toStdString());
+            Window w;
+            auto l = w.loaded();
+            w.engine.draws = draws;
+            w.state.found.add("L1A+1", "[L特码类]平1码+1", 0, true);
+            w.state.lngYanzhengCount = 77;
+            w.state.intFanganZhonglei = 4;
+            w.controls.option1 = 5;
+            w.controls.text5[0] = "3";
+            w.lib.ui.answerButton(MsgResult::Ok);
+            b.press(l);
+            ASSERT_EQ(w.lib.ui.calls().size(), 1);
+            if (draws >= 0) EXPECT_EQ(w.lib.ui.calls()[0].text, app::historyNeededText(draws, kSearchDrawsNeeded));
+            else EXPECT_TRUE(w.lib.ui.calls()[0].text.contains("no such table: Lishi"));
+            EXPECT_TRUE(w.engine.log.isEmpty());
+            EXPECT_EQ(w.settings.writes, 0);
+            EXPECT_EQ(w.state.found.intHegeCount, 1);
+            EXPECT_EQ(w.state.lngYanzhengCount, 77);
+            EXPECT_EQ(w.state.intFanganZhonglei, 4);
+            EXPECT_EQ(w.state.intSsZhonglei, 0);
+            EXPECT_EQ(w.controls.option1, 5);
+            EXPECT_EQ(w.controls.label4Colour[0], kLabelDefault);
+        }
+    // two draws: the first has no verdict, the second has one; the run starts
+    Window w;
+    auto l = w.loaded();
+    w.engine.draws = kSearchDrawsNeeded;
+    l.command1();
+    EXPECT_EQ(w.engine.log, QStringList({"start 0"}));
+    EXPECT_TRUE(w.lib.ui.calls().isEmpty());
 }

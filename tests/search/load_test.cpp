@@ -1,6 +1,7 @@
 // The search window's load: ticks, kinds, formula counts, the bound table, the element count.
 #include <gtest/gtest.h>
 
+#include "search/control_handlers.h"
 #include "search/search_fixture.h"
 
 using namespace search;
@@ -84,21 +85,33 @@ TEST(SearchLoad, AStoredBoundThatIsNotANumberKeepsItsEarlierValue)
     EXPECT_EQ(w.controls.text1[0], "88");  // the value it had when the window was last closed
 }
 
-TEST(SearchLoad, AnElementCountTheScrollBarRefusesIsShownButNotTaken)
+TEST(SearchLoad, AStoredElementCountIsReadIntoTwoTo128AndShownAsTheSearchTakesIt)
 {
+    // at the load (category 0, default 12) and when category 3 is chosen (default 8)
     const struct {
-        const char* stored;
-        const char* text2;
-        int value;
-    } cases[] = {{"200", "200", 16}, {"abc", "abc", 16}, {"1", "1", 16}, {"128", "128", 128}, {"20.5", "20", 20}};
+        const char* stored;   // nullptr: none stored
+        int category0;
+        int category3;
+    } cases[] = {
+        {nullptr, 12, 8}, {"20", 20, 20},   {"128", 128, 128}, {"2", 2, 2},     {"999", 128, 128},
+        {"-5", 2, 2},     {"1", 2, 2},      {"20.5", 20, 20},  {"abc", 12, 8},  {"１２", 12, 8},
+        {"", 12, 8},      {"12abc", 12, 8}, {"1e9", 128, 128},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.stored);
+        SCOPED_TRACE(c.stored ? c.stored : "none");
         Window w;
-        w.settings.values["0/text2"] = c.stored;
-        w.loaded();
-        EXPECT_EQ(w.controls.text2, c.text2);
-        EXPECT_EQ(w.controls.hScroll1, c.value);
-        EXPECT_EQ(w.state.intYuanshu, c.value);
+        if (c.stored) {
+            w.settings.values["0/text2"] = c.stored;
+            w.settings.values["3/text2"] = c.stored;
+        }
+        auto l = w.loaded();
+        EXPECT_EQ(w.controls.text2, QString::number(c.category0));
+        EXPECT_EQ(w.controls.hScroll1, c.category0);
+        EXPECT_EQ(w.state.intYuanshu, c.category0);
+        option1GotFocus(w.state, w.controls, w.settings, l, 3);
+        EXPECT_EQ(w.controls.text2, QString::number(c.category3));
+        EXPECT_EQ(w.controls.hScroll1, c.category3);
+        EXPECT_EQ(w.state.intYuanshu, c.category3);
     }
 }
 

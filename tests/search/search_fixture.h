@@ -42,7 +42,13 @@ public:
         log << QStringLiteral("Tm3 %1 %2 %3").arg(s.intSsZhonglei).arg(s.intDqZhonglei).arg(s.bolSsKill ? "杀" : "生");
         if (tm3) tm3(s, c);
     }
+    int storedDraws(QString* error) override
+    {
+        if (draws < 0 && error) *error = QStringLiteral("no such table: Lishi");
+        return draws;
+    }
     std::array<bool, 3> running{};
+    int draws = 400;   // the history a run would be scored over; -1: it cannot be read
     QStringList log;
     std::function<void(search::SearchState&, search::SearchControls&)> tm3;
 };

@@ -2,6 +2,8 @@
 // at two screen sizes (left in the temporary folder as gsgl-<program>-<width>.png for a look).
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -11,17 +13,41 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionFrame>
+
+#include <cmath>
 
 #include "app/edition.h"
 #include "platform/settings.h"
 #include "search/frmgsgl.h"
+#include "search/scheduler.h"
 #include "search/search_fixture.h"
+#include "support/screens.h"
+#include "verify/fixture.h"
 
 using namespace search;
 
 namespace {
 
 class SearchWindow : public ::testing::TestWithParam<app::Banben> {};
+
+// The window's runs score over `history`.
+void scoreOver(frmGSGL& w, const verify::History& history)
+{
+    auto* engine = dynamic_cast<TimerEngine*>(&w.engine());
+    ASSERT_NE(engine, nullptr);
+    engine->scorerFactory = [&history](const SearchState& s, QString*) {
+        return std::unique_ptr<CandidateScorer>(new ProgramScorer(history, searchSettings(), s));
+    };
+}
+
+void toggleAccessibly(QAbstractButton* b)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(b);
+    ASSERT_NE(iface, nullptr);
+    ASSERT_NE(iface->actionInterface(), nullptr);
+    iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+}
 
 }  // namespace
 
@@ -30,11 +56,13 @@ TEST_P(SearchWindow, ShowsTheLoadAndFitsTheScreen)
     const app::Banben b = GetParam();
     libfix::Library lib(b);
     lib.put({"1|杀|L1B+1|[L生肖类]平1肖+1", "1|生|L1B+2|[L生肖类]平1肖+2", "8|杀|L1P+1|[L半波类]平1半波+1"});
+    const verify::History history = fixture::randomHistory(120, 5);
     const QString appName = app::edition(b).appName;
     platform::writeSetting(appName, "GSCSck2", "2", "0");
     platform::writeSetting(appName, "GSCSck2", "3", "2");
 
     frmGSGL w;
+    scoreOver(w, history);
     EXPECT_EQ(w.windowTitle(), "公式搜索设置以及搜索结果");
     EXPECT_EQ(w.Option1[0]->text(), b == app::BanbenPingte ? "平特码" : "特码");
     EXPECT_EQ(w.Option1[14]->text(), "大小双");
@@ -92,3 +120,73 @@ TEST_P(SearchWindow, ShowsTheLoadAndFitsTheScreen)
 
 INSTANTIATE_TEST_SUITE_P(Editions, SearchWindow, ::testing::Values(app::BanbenTema, app::BanbenPingte),
                          [](const auto& info) { return app::edition(info.param).program.toStdString(); });
+
+TEST(SearchWindowChoices, AnAccessibleToggleRunsTheChoiceAndTheBoundsGoToItsBank)
+{
+    libfix::Library lib(app::BanbenTema);
+    const QString appName = app::edition(app::BanbenTema).appName;
+    frmGSGL w;
+    w.show();
+    toggleAccessibly(w.Option2[1]);   // 生
+    EXPECT_FALSE(w.state().bolSsKill);
+    EXPECT_EQ(w.state().strShaSheng, "生");
+    EXPECT_EQ(w.Text1[0]->text(), "3.1") << "the keep bounds of 特码";
+    w.Text1[0]->setText("7.5");
+    w.Command8->click();
+    EXPECT_EQ(platform::readSetting(appName, "0", "10", "?"), "7.5");
+    EXPECT_EQ(platform::readSetting(appName, "0", "0", "?"), "?") << "the kill bank is untouched";
+
+    toggleAccessibly(w.Option2[0]);   // 杀
+    EXPECT_TRUE(w.state().bolSsKill);
+    EXPECT_EQ(w.Text1[0]->text(), "99");
+
+    // the kinds and the plan's target meaning follow the same way of choosing
+    platform::writeSetting(appName, "3", "text2", "20");
+    toggleAccessibly(w.Option1[3]);
+    EXPECT_EQ(w.state().intDqZhonglei, 3);
+    EXPECT_EQ(w.Text2->text(), "20");
+    EXPECT_EQ(w.HScroll1->value(), 20);
+    w.Text5[0]->setText("30");
+    toggleAccessibly(w.Option4[1]);
+    EXPECT_FALSE(w.state().bolBaoyou);
+    EXPECT_EQ(w.Label6->text(), "30");
+    w.close();
+    // the store as it was: the defaults
+    for (int key = 10; key < 20; ++key)
+        platform::writeSetting(appName, "0", QString::number(key), numberText(defaultBound(app::BanbenTema, 0, key)));
+    platform::writeSetting(appName, "0", "text2", "12");
+    platform::writeSetting(appName, "3", "text2", "8");
+}
+
+TEST(SearchWindowFoundCount, TheBoxShowsSevenDigitsBesideItsCaption)
+{
+    libfix::Library lib(app::BanbenTema);
+    frmGSGL w;
+    w.Text4->setText("3229440");
+    // the text area of the box as the line edit lays it out, less its margins of 2 a side
+    QStyleOptionFrame opt;
+    opt.initFrom(w.Text4);
+    opt.rect = w.Text4->rect();
+    opt.lineWidth = w.Text4->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, w.Text4);
+    const QRect area = w.Text4->style()->subElementRect(QStyle::SE_LineEditContents, &opt, w.Text4)
+                           .marginsRemoved(w.Text4->textMargins());
+    EXPECT_GE(area.width() - 4, QFontMetrics(w.Text4->font()).horizontalAdvance("3229440"));
+    // the caption's words stand clear of the box on both sides
+    const QFontMetrics fm(w.Label1[11]->font());
+    EXPECT_LE(fm.horizontalAdvance("检索合格公式数"), w.Text4->geometry().left());
+    EXPECT_LE(w.Text4->geometry().right(), w.Label1[11]->width() - fm.horizontalAdvance("合格"));
+    EXPECT_EQ(w.Label1[11]->text(), "检索合格公式数               合格");
+    // the count reads clearly although the box takes no typing
+    EXPECT_FALSE(w.Text4->isEnabled());
+    const auto luminance = [](QColor c) {
+        auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    };
+    const double text = luminance(w.Text4->palette().color(QPalette::Disabled, QPalette::Text));
+    const double base = luminance(w.Text4->palette().color(QPalette::Disabled, QPalette::Base));
+    EXPECT_GE((std::max(text, base) + 0.05) / (std::min(text, base) + 0.05), 4.5);
+    w.resize(w.sizeHint());
+    testfix::shootOnScreens(w, "gsgl-found-count");
+    EXPECT_LE(w.Text4->geometry().right(), w.Label1[11]->width() - fm.horizontalAdvance("合格"));
+    w.close();
+}
