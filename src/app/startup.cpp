@@ -9,6 +9,7 @@
 #include "app/frmmain.h"
 #include "app/module1.h"
 #include "app/uifonts.h"
+#include "platform/colours.h"
 #include "platform/screenfit.h"
 
 namespace app {
@@ -27,6 +28,7 @@ QTranslator* installQtTranslation(QApplication& qapp)
 bool setUpApplication(QApplication& qapp)
 {
     applyUiFont();
+    platform::applyReadablePalette();
     platform::fitWindowsToScreen(qapp);
     // The program speaks Chinese whatever the locale: so do Qt's own dialogs and buttons.
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));

@@ -1,5 +1,6 @@
 #include "platform/colours.h"
 
+#include <QApplication>
 #include <QPalette>
 #include <QWidget>
 
@@ -83,6 +84,21 @@ void setTextColour(QWidget* widget, quint32 value)
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         p.setColor(role, shown);
     widget->setPalette(p);
+}
+
+void applyReadablePalette()
+{
+    QPalette p = QApplication::palette();
+    // The darkest of the backgrounds a disabled text stands on decides the grey.
+    QColor back = paintedBack(p.color(QPalette::Disabled, QPalette::Window));
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button}) {
+        const QColor b = paintedBack(p.color(QPalette::Disabled, role));
+        if (b.lightness() < back.lightness()) back = b;
+    }
+    const QColor grey = readableText(QColor(128, 128, 128), back);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, grey);
+    QApplication::setPalette(p);
 }
 
 QString textColourRule(quint32 value)

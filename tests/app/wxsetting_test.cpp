@@ -1,4 +1,5 @@
 // The five-element window: load, year difference, rotation and save.
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -6,7 +7,9 @@
 #include "app/frmwxsetting.h"
 #include "app/lookup.h"
 #include "app/wxsetting.h"
+#include "platform/colours.h"
 #include "mainwindow_fixture.h"
+#include "support/screens.h"
 
 using namespace app;
 
@@ -158,4 +161,19 @@ TEST_F(WxWindow, SaveBeforeTheLunarNewYearKeepsThePreviousYear)
     EXPECT_EQ(storedTable()[0], 0);
     ASSERT_EQ(ui.calls().size(), 1);
     EXPECT_TRUE(ui.calls().first().text.contains("abc"));
+}
+
+// The window with the shipped table of 2025, drawn on both screens for a look: 01 is 火 (乙巳 覆灯火).
+TEST_F(MainWindowTest, FiveElementWindowOnBothScreens)
+{
+    const QPalette before = QApplication::palette();
+    platform::applyReadablePalette();   // as the program starts
+    start(BanbenTema);
+    m1().lngQihao = 2025011;
+    frmWxSetting f;
+    EXPECT_EQ(f.Combo1[1]->currentText(), "火");
+    EXPECT_EQ(f.Combo1[3]->currentText(), "金");
+    EXPECT_EQ(f.Combo1[49]->currentText(), "土");
+    testfix::shootOnScreens(f, QStringLiteral("wxsetting"));
+    QApplication::setPalette(before);
 }

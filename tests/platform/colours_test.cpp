@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QImage>
+#include <QLineEdit>
 #include <QPalette>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -149,4 +150,36 @@ TEST(Colours, ControlsTakeTheirTextColourReadableOnTheirOwnBackground)
     ASSERT_TRUE(rule.startsWith(QStringLiteral("color: #")));
     const QColor ruled(rule.mid(7));
     EXPECT_GE(contrastRatio(ruled, QPalette().color(QPalette::Window)), kMinContrast);
+}
+
+TEST(Colours, DisabledTextsAreReadableOnWhatTheStylePaintsBehindThem)
+{
+    const QPalette before = QApplication::palette();
+    applyReadablePalette();
+    // A box that takes no typing (the five-element window's year difference), alone and in a frame.
+    QGroupBox frame(QStringLiteral("公式参数"));
+    auto* inFrame = new QLineEdit(QStringLiteral("0"));
+    (new QVBoxLayout(&frame))->addWidget(inFrame);
+    QLineEdit alone(QStringLiteral("0"));
+    for (QLineEdit* box : {inFrame, static_cast<QLineEdit*>(&alone)}) {
+        box->setEnabled(false);
+        QWidget* top = box->window();
+        top->resize(160, 80);
+        const QImage shot = top->grab().toImage();
+        QHash<QRgb, int> counts;
+        const QRect r(box->mapTo(top, QPoint(0, 0)), box->size());
+        for (int y = r.top() + 3; y <= r.bottom() - 3; ++y)
+            for (int x = r.left() + 3; x <= r.right() - 3; ++x) ++counts[shot.pixel(x, y)];
+        QRgb painted = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > counts.value(painted)) painted = it.key();
+        EXPECT_GE(contrastRatio(box->palette().color(QPalette::Disabled, QPalette::Text), QColor(painted)), kMinContrast)
+            << QColor(painted).name().toStdString();
+    }
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText}) {
+        const QColor text = QApplication::palette().color(QPalette::Disabled, role);
+        EXPECT_GE(contrastRatio(text, QApplication::palette().color(QPalette::Disabled, QPalette::Window).darker(110)),
+                  kMinContrast);
+    }
+    QApplication::setPalette(before);
 }
