@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -159,6 +161,15 @@ public:
         dialog.setLabelText(QFileDialog::FileType, QStringLiteral("文件类型:"));
         dialog.setLabelText(QFileDialog::Accept, QStringLiteral("打开"));
         dialog.setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
+        // Room for a file's name, size, type and date whole: the list's columns take the width of
+        // their texts, the name the rest.
+        dialog.resize(880, 500);
+        if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+            QHeaderView* header = list->header();
+            header->setStretchLastSection(false);
+            header->setSectionResizeMode(QHeaderView::ResizeToContents);
+            header->setSectionResizeMode(0, QHeaderView::Stretch);
+        }
         if (dialog.exec() != QDialog::Accepted) return {};
         return dialog.selectedFiles().value(0);
     }
