@@ -7,9 +7,9 @@ namespace app {
 QString historyNeededText(int drawCount, int needed)
 {
     if (drawCount <= 0)
-        return QStringLiteral("历史号码中没有开奖记录，无法计算。\n\n"
+        return QStringLiteral("历史号码中没有开奖记录。\n\n"
                               "请先用“读取历史号文本全部”导入历史号码。");
-    return QStringLiteral("历史号码只有 %1 期开奖记录，至少需要 %2 期，无法计算。\n\n"
+    return QStringLiteral("历史号码只有 %1 期开奖记录，此项操作至少需要 %2 期。\n\n"
                           "请先用“读取历史号文本全部”导入历史号码。")
         .arg(drawCount)
         .arg(needed);

@@ -95,7 +95,10 @@ void applyReadablePalette()
         const QColor b = paintedBack(p.color(QPalette::Disabled, role));
         if (b.lightness() < back.lightness()) back = b;
     }
-    const QColor grey = readableText(QColor(128, 128, 128), back);
+    // The lightest grey that still reads, so that a disabled text stays lighter than an enabled one.
+    int level = 128;
+    while (level > 0 && contrastRatio(QColor(level, level, level), back) < kMinContrast) --level;
+    const QColor grey(level, level, level);
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         p.setColor(QPalette::Disabled, role, grey);
     QApplication::setPalette(p);

@@ -17,7 +17,7 @@ struct HttpResult {
 
 constexpr int defaultHttpTimeoutMs = 30000;
 // The longest answer taken from the update server, in bytes: far beyond the files it serves (a
-// history file of some 200 KB, formula files of a few MB). A longer answer is refused as soon as
+// history file of some 130 KB, formula files of a few MB). A longer answer is refused as soon as
 // its announced length or the bytes read pass the limit, before it is held whole.
 constexpr qint64 kMaxDownloadBytes = 16 * 1024 * 1024;
 // The most body bytes the network layer holds for a request before they are read: the body is

@@ -53,8 +53,8 @@ frmLslb::frmLslb(QWidget* parent) : QWidget(parent, Qt::Window)
     setFont(app::songti(9));
     const app::Banben banben = app::m1().intBanben;
     const bool picker = banben == app::BanbenPingte || banben == app::BanbenPingma;
-    // Taller than designed (8490 twips) by what the category buttons, the position picker and the
-    // three lines of Command2 need in the window's font; the grid shows more rows in it.
+    // 9600 twips: room for the category buttons, the position picker and the three lines of
+    // Command2 in the window's font; the grid takes the rest of the height for its rows.
     const int height = px(9600);
     setFixedSize(px(13050), height);
 

@@ -230,7 +230,8 @@ void showCandidate(const SearchState& s, SearchControls& c, RunContext& run)
 QString foundListFullMessage(int count)
 {
     return QStringLiteral("已找到 %1 条合格公式，这是公式库能容纳的最多公式数，搜索已停止。\n\n"
-                          "请先将合格公式追加或更新到数据库（或关闭本窗口清空合格公式），再继续搜索。")
+                          "请先存入或清空合格公式，再继续搜索：“公式更新到数据库”以合格公式取代公式库中原有的全部公式；"
+                          "“公式追加到数据库”只在公式库容得下全部合格公式时追加；关闭本窗口则清空合格公式。")
         .arg(count);
 }
 

@@ -178,6 +178,10 @@ TEST(Colours, DisabledTextsAreReadableOnWhatTheStylePaintsBehindThem)
     }
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText}) {
         const QColor text = QApplication::palette().color(QPalette::Disabled, role);
+        // Still a grey, lighter than the texts of what can be used.
+        EXPECT_EQ(text.red(), text.green());
+        EXPECT_EQ(text.green(), text.blue());
+        EXPECT_GT(text.lightness(), QApplication::palette().color(QPalette::Active, role).lightness() + 40);
         EXPECT_GE(contrastRatio(text, QApplication::palette().color(QPalette::Disabled, QPalette::Window).darker(110)),
                   kMinContrast);
     }

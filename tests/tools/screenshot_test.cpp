@@ -151,7 +151,6 @@ TEST_F(ToolsScreenshot, ConditionSearchThroughAWholeRun)
     s->Command4_Click();
     for (int p = 1; p <= 3; ++p) ASSERT_GT(s->List2[size_t(p)]->count(), 0) << p;
     s->Option1[1]->setChecked(true);
-    s->Option1_Click();
     for (int k = 0; k < 2; ++k) {
         for (int p = 1; p <= 3; ++p) s->List2[size_t(p)]->setCurrentRow(k % s->List2[size_t(p)]->count());
         s->Command5_Click();
