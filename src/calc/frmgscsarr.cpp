@@ -19,7 +19,6 @@
 #include "app/uifonts.h"
 #include "calc/run_opening.h"
 #include "calc/sort_clause.h"
-#include "platform/ui.h"
 #include "platform/vb.h"
 
 namespace calc {
@@ -160,8 +159,7 @@ void frmGsCsArr::Command1_Click()
     app::Module1& m = app::m1();
     const int16_t limit = keepLimitOf(Text1->text());
     if (limit < 0 || limit > valueCount) {
-        platform::ui().messageBox(keepLimitOutOfRangeText(Text1->text(), valueCount), windowTitle(),
-                                  platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
+        tellCalc(keepLimitOutOfRangeText(Text1->text(), valueCount), windowTitle());
         Text1->setFocus();
         Text1->selectAll();
         return;

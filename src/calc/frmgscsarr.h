@@ -3,8 +3,8 @@
 //
 // OK stores the choice in Module1 (strPaixu, bolPaixuDesc, intBaoliu) and hides the window, which
 // keeps the user's selection for the next show. A keep limit outside 0 to the number of values the
-// run counts against is told instead, and the window stays up for another. Closing it with the close box stores nothing and
-// unloads it: the next show starts from the initial selection. Every show writes the default
+// run counts against is told instead, and the window stays up for another. Closing it with the
+// close box stores nothing and unloads it: the next show starts from the initial selection. Every show writes the default
 // keep limit of the current category into Text1.
 #include <QDialog>
 

@@ -49,17 +49,24 @@ void tellCalc(const QString& text, const QString& title)
 
 int drawsNeeded(int calcCase) { return isPastCase(calcCase) ? 2 : 1; }
 
+const verify::History* openHistory(platform::Database& db, int needed, const QString& title)
+{
+    QString error = QStringLiteral("数据库没有打开。");
+    const verify::History* history = db.isOpen() ? verify::cachedHistory(db.handle(), &error) : nullptr;
+    if (!history) {
+        tellCalc(historyUnreadableText(error), title);
+        return nullptr;
+    }
+    if (app::refuseWithoutHistory(history->rowCount(), needed, title)) return nullptr;
+    return history;
+}
+
 std::optional<Opening> openCalculation(platform::Database& db, int calcCase, const QString& text1,
                                        const QString& text3)
 {
     Opening out;
-    QString error = QStringLiteral("数据库没有打开。");
-    out.history = db.isOpen() ? verify::cachedHistory(db.handle(), &error) : nullptr;
-    if (!out.history) {
-        tellCalc(historyUnreadableText(error));
-        return std::nullopt;
-    }
-    if (app::refuseWithoutHistory(out.history->rowCount(), drawsNeeded(calcCase), kCalcTitle)) return std::nullopt;
+    out.history = openHistory(db, drawsNeeded(calcCase), kCalcTitle);
+    if (!out.history) return std::nullopt;
     out.draw = drawInQuestion(*out.history, calcCase, text1, text3);
     switch (out.draw.status) {
     case DrawStatus::Ok:

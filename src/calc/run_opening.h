@@ -39,6 +39,10 @@ QString keepLimitOutOfRangeText(const QString& text, int valueCount);
 // Shows `text` in one OK box titled `title`.
 void tellCalc(const QString& text, const QString& title = kCalcTitle);
 
+// The history of `db` for a run that needs `needed` stored draws: nothing, after the message
+// titled `title` (the history cannot be read, or holds too few draws), when the run cannot go on.
+const verify::History* openHistory(platform::Database& db, int needed, const QString& title);
+
 // Stored draws a case needs: the next draw's run reads the newest draw (one); a past issue's run
 // reads the draw before the issue (the issue and one before it: two).
 int drawsNeeded(int calcCase);

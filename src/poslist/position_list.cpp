@@ -4,7 +4,6 @@
 #include <cmath>
 #include <optional>
 
-#include "app/history_needed.h"
 #include "app/lookup.h"
 #include "app/module1.h"
 #include "calc/run_opening.h"
@@ -12,7 +11,6 @@
 #include "platform/ui.h"
 #include "verify/formula_engine.h"
 #include "verify/history.h"
-#include "verify/history_cache.h"
 
 namespace poslist {
 
@@ -133,13 +131,8 @@ bool runPositionList(platform::Database& db, bool option3Pressed, const RunHooks
 {
     // The list pairs the ranking made on each draw with the draw after it: without two draws
     // there is nothing to list, and the run is not offered.
-    QString error = QStringLiteral("数据库没有打开。");
-    const verify::History* history = db.isOpen() ? verify::cachedHistory(db.handle(), &error) : nullptr;
-    if (!history) {
-        calc::tellCalc(calc::historyUnreadableText(error), kRunTitle);
-        return false;
-    }
-    if (app::refuseWithoutHistory(history->rowCount(), kDrawsNeeded, kRunTitle)) return false;
+    const verify::History* history = calc::openHistory(db, kDrawsNeeded, kRunTitle);
+    if (!history) return false;
 
     platform::BusyCursor busy;
     if (platform::ui().messageBox(kQuestionText, kQuestionTitle, platform::MsgButtons::OkCancel,

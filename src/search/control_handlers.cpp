@@ -44,6 +44,11 @@ void option4Click(SearchState& s, SearchControls& c, int index)
 
 void text5LostFocus(SearchState& s, SearchControls& c) { planTotal(s, c); }
 
+QString label4StyleSheet(int colour)
+{
+    return colour == kLabelDefault ? QString() : platform::textColourRule(quint32(colour));
+}
+
 namespace {
 
 // The boxes a timer event changes, shown without touching the others (typing elsewhere goes on).
@@ -70,8 +75,7 @@ void showProgress(frmGSGL& f)
         f.Option1[static_cast<size_t>(c.option1)]->setChecked(true);
     }
     for (size_t k = 0; k < 16; ++k) {
-        const int colour = c.label4Colour[k];
-        const QString sheet = colour == kLabelDefault ? QString() : platform::textColourRule(quint32(colour));
+        const QString sheet = label4StyleSheet(c.label4Colour[k]);
         if (f.Label4[k]->styleSheet() != sheet) f.Label4[k]->setStyleSheet(sheet);
     }
 }

@@ -23,7 +23,6 @@
 #include "app/module1.h"
 #include "app/uifonts.h"
 #include "platform/choice.h"
-#include "platform/colours.h"
 #include "platform/ui.h"
 #include "search/control_handlers.h"
 #include "search/vocabulary.h"
@@ -77,21 +76,11 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
     return b;
 }
 
-// A box the user cannot type in (the counts, the element count, the candidate's figures) still
-// shows its text dark enough to read on its grey.
-void disableReadably(QLineEdit* t)
-{
-    t->setEnabled(false);
-    QPalette p = t->palette();
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
-    t->setPalette(p);
-}
-
 QLineEdit* box(QWidget* parent, const QString& name, const QString& text = {}, bool enabled = true)
 {
     auto* t = new QLineEdit(text, parent);
     t->setObjectName(name);
-    if (!enabled) disableReadably(t);
+    t->setEnabled(enabled);
     return t;
 }
 
@@ -266,7 +255,7 @@ QGroupBox* frmGSGL::buildLeft()
     cv->setContentsMargins(6, 2, 6, 2);
     cv->setSpacing(2);
     for (int j = 10; j <= 14; ++j) {
-        disableReadably(Text1[static_cast<size_t>(j)]);
+        Text1[static_cast<size_t>(j)]->setEnabled(false);
         cv->addWidget(Text1[static_cast<size_t>(j)]);
     }
     auto* boundsRow = new QHBoxLayout;
@@ -530,9 +519,7 @@ void frmGSGL::showControls()
     for (int k = 0; k < 16; ++k) {
         Text5[static_cast<size_t>(k)]->setText(c.text5[static_cast<size_t>(k)]);
         Label5[static_cast<size_t>(k)]->setText(c.label5[static_cast<size_t>(k)]);
-        const int colour = c.label4Colour[static_cast<size_t>(k)];
-        Label4[static_cast<size_t>(k)]->setStyleSheet(colour == kLabelDefault ? QString()
-                                                                              : platform::textColourRule(quint32(colour)));
+        Label4[static_cast<size_t>(k)]->setStyleSheet(label4StyleSheet(c.label4Colour[static_cast<size_t>(k)]));
     }
     Label6->setText(c.label6);
     chkAutApd->setChecked(c.chkAutApd);

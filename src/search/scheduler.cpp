@@ -94,7 +94,7 @@ void TimerEngine::setRunning(Activity activity, bool on)
     stopAll();   // one activity at a time; the others keep their state
     QString error;
     if (!prepareRun(&error)) {
-        platform::ui().messageBox(QStringLiteral("无法读取开奖记录，搜索未开始。\n%1").arg(error), QStringLiteral("公式搜索"),
+        platform::ui().messageBox(historyUnreadableMessage(error), QStringLiteral("公式搜索"),
                                   platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
         return;
     }

@@ -235,6 +235,11 @@ QString foundListFullMessage(int count)
         .arg(count);
 }
 
+QString historyUnreadableMessage(const QString& error)
+{
+    return QStringLiteral("无法读取开奖记录，搜索未开始。\n%1").arg(error);
+}
+
 QString badConstantMessage(const QString& text6)
 {
     return QStringLiteral("公式末尾偏移常数“%1”超出 -32768 到 32767 的范围，请改正后再开始搜索。").arg(text6);

@@ -15,6 +15,7 @@
 #include "platform/ui.h"
 #include "platform/vb.h"
 #include "search/search_export.h"
+#include "search/search_ticks.h"
 #include "search/vocabulary.h"
 #include "verify/verification.h"
 
@@ -253,7 +254,7 @@ bool GsglLogic::refusedWithoutHistory(const QString& title)
     QString error;
     const int draws = engine_.storedDraws(&error);
     if (draws < 0) {
-        platform::ui().messageBox(QStringLiteral("无法读取开奖记录，搜索未开始。\n%1").arg(error), title,
+        platform::ui().messageBox(historyUnreadableMessage(error), title,
                                   platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
         return true;
     }

@@ -5,7 +5,6 @@
 #include "app/databases.h"
 #include "app/forms.h"
 #include "app/frmmain.h"
-#include "app/history_needed.h"
 #include "app/uifonts.h"
 #include "calc/run_opening.h"
 #include "grids/grid_export.h"
@@ -96,13 +95,7 @@ void mnuCulate_Click(app::frmMain& w)
     std::optional<QSqlQuery> q = db.select(QStringLiteral("SELECT * FROM [Gongshi] WHERE [Idx] = ?"), {int(w.intGsIdxSel)});
     if (!q || !q->next()) return;
     // The steps are worked on the stored draws: with none there is nothing to show.
-    QString error = QStringLiteral("数据库没有打开。");
-    const verify::History* history = db.isOpen() ? verify::cachedHistory(db.handle(), &error) : nullptr;
-    if (!history) {
-        calc::tellCalc(calc::historyUnreadableText(error), kStepsTitle);
-        return;
-    }
-    if (app::refuseWithoutHistory(history->rowCount(), 1, kStepsTitle)) return;
+    if (!calc::openHistory(db, 1, kStepsTitle)) return;
     strGongshi = platform::field(*q, QStringLiteral("gongshi")).toString();
     strGongshiCN = platform::field(*q, QStringLiteral("gongshiCN")).toString();
     if (frmGsbz* open = frmGsbz::existing()) {

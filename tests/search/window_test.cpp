@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "app/edition.h"
+#include "platform/colours.h"
 #include "platform/settings.h"
 #include "search/frmgsgl.h"
 #include "search/scheduler.h"
@@ -161,6 +162,8 @@ TEST(SearchWindowChoices, AnAccessibleToggleRunsTheChoiceAndTheBoundsGoToItsBank
 TEST(SearchWindowFoundCount, TheBoxShowsSevenDigitsBesideItsCaption)
 {
     libfix::Library lib(app::BanbenTema);
+    const QPalette before = QApplication::palette();
+    platform::applyReadablePalette();   // as the program starts
     frmGSGL w;
     w.Text4->setText("3229440");
     // the text area of the box as the line edit lays it out, less its margins of 2 a side
@@ -178,15 +181,12 @@ TEST(SearchWindowFoundCount, TheBoxShowsSevenDigitsBesideItsCaption)
     EXPECT_EQ(w.Label1[11]->text(), "检索合格公式数               合格");
     // the count reads clearly although the box takes no typing
     EXPECT_FALSE(w.Text4->isEnabled());
-    const auto luminance = [](QColor c) {
-        auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
-    };
-    const double text = luminance(w.Text4->palette().color(QPalette::Disabled, QPalette::Text));
-    const double base = luminance(w.Text4->palette().color(QPalette::Disabled, QPalette::Base));
-    EXPECT_GE((std::max(text, base) + 0.05) / (std::min(text, base) + 0.05), 4.5);
+    EXPECT_GE(platform::contrastRatio(w.Text4->palette().color(QPalette::Disabled, QPalette::Text),
+                                      w.Text4->palette().color(QPalette::Disabled, QPalette::Base)),
+              4.5);
     w.resize(w.sizeHint());
     testfix::shootOnScreens(w, "gsgl-found-count");
     EXPECT_LE(w.Text4->geometry().right(), w.Label1[11]->width() - fm.horizontalAdvance("合格"));
     w.close();
+    QApplication::setPalette(before);
 }
