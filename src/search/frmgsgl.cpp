@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,25 +33,6 @@ namespace {
 const char16_t* const kOption1Tips[16] = {u"A", u"B", u"E", u"F", u"G", u"K", u"L", nullptr,
                                           u"P", u"H", u"M", u"C", u"D", u"I", u"N", u"Q"};
 const char16_t* const kStatistics[5] = {u"正确率", u"最大连错", u"最大连对", u"最后连错", u"最后连对"};
-
-// A caption whose run of blanks holds a box (Label1(11) "检索合格公式数 … 合格" holds Text4): the
-// words before the blanks stand at the left edge, the words after them at the right edge, so the
-// label can be made as wide as the box needs while its text stays the caption.
-class BlankHoldingLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-    QString before() const { return text().section(u' ', 0, 0, QString::SectionSkipEmpty); }
-    QString after() const { return text().section(u' ', -1, -1, QString::SectionSkipEmpty); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        const QRect r = contentsRect();
-        style()->drawItemText(&p, r, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), before(), foregroundRole());
-        style()->drawItemText(&p, r, Qt::AlignRight | Qt::AlignVCenter, palette(), isEnabled(), after(), foregroundRole());
-    }
-};
 
 // The width a line box needs to show `sample` whole in its font: the text, the box's own margins
 // of 2 pixels a side, its text margins and its frame.
@@ -349,28 +329,21 @@ QWidget* frmGSGL::buildMiddle()
     Text11 = box(panel, QStringLiteral("Text11"));
     v->addWidget(Text11);
 
-    auto* foundLabel = new BlankHoldingLabel(QStringLiteral("检索合格公式数               合格"), panel);
-    foundLabel->setObjectName(QStringLiteral("Label1_11"));
-    Label1[11] = foundLabel;
+    // Label1(11)'s caption "检索合格公式数 … 合格" holds the found count between its words: the words
+    // stand as two labels with the box laid between them, the box wide enough for seven digits.
+    Label1[11] = label(panel, QStringLiteral("Label1_11"), QStringLiteral("检索合格公式数"));
     Text4 = box(panel, QStringLiteral("Text4"), {}, false);
+    Text4->setFixedWidth(lineBoxWidth(Text4, QStringLiteral("0000000")));
+    Label1Tail = label(panel, QStringLiteral("Label1_11_tail"), QStringLiteral("合格"));
     Label3 = label(panel, QStringLiteral("Label3"), QStringLiteral("条"));
     Check1 = new QCheckBox(QStringLiteral("自动中止"), panel);
     Check1->setObjectName(QStringLiteral("Check1"));
     Text1[15]->setParent(panel);
     Text1[15]->setFixedWidth(50);
-    // Text4 stands in the blanks of its label, between 检索合格公式数 and 合格, wide enough for
-    // seven digits (the found list holds at most 32767, the box must never cut a count).
-    const QFontMetrics fm(Label1[11]->font());
-    const int gap = fm.horizontalAdvance(u' ');
-    const int before = fm.horizontalAdvance(foundLabel->before()) + gap;
-    const int boxWidth = std::max(lineBoxWidth(Text4, QStringLiteral("0000000")), fm.horizontalAdvance(QString(13, u' ')));
-    const int labelWidth = before + boxWidth + gap + fm.horizontalAdvance(foundLabel->after());
-    Label1[11]->setMinimumWidth(std::max(labelWidth, fm.horizontalAdvance(Label1[11]->text())) + 2);
-    Label1[11]->setMinimumHeight(Text4->sizeHint().height());
-    Text4->setParent(Label1[11]);
-    Text4->setGeometry(before, 0, boxWidth, Text4->sizeHint().height());
     auto* found = new QHBoxLayout;
     found->addWidget(Label1[11]);
+    found->addWidget(Text4);
+    found->addWidget(Label1Tail);
     found->addWidget(Text1[15]);
     found->addWidget(Label3);
     found->addWidget(Check1);

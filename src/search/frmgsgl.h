@@ -67,6 +67,7 @@ public:
     QLineEdit* Text3 = nullptr;
     QLineEdit* Text11 = nullptr;
     QLineEdit* Text4 = nullptr;
+    QLabel* Label1Tail = nullptr;       // "合格", the words of Label1(11) after Text4
     QLabel* Label3 = nullptr;
     QCheckBox* Check1 = nullptr;
     QListWidget* List1 = nullptr;

@@ -69,7 +69,9 @@ struct SearchState {
     QString strSsGongshi;                       // the candidate in hand: expression
     QString strSsGongshiCN;                     // the candidate in hand: Chinese text
     FoundFormulas found;                        // strHegeGongshi, strHegeGongshiCN, intHegeZhonglei
-    int16_t intLeiHegeCount = 0;                // found for the plan's current category
+    // Found for the plan's current category. The found list is stored or cleared and the plan goes
+    // on, so a category's count passes the list's limit and a 16-bit count: it is held whole.
+    int32_t intLeiHegeCount = 0;
     int16_t intFanganZhonglei = 0;              // category the plan search is on; 16 = finished
     int64_t intFanganXinzeng = 0;               // formulas the plan would add (no 16-bit limit)
 };

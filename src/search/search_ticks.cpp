@@ -124,18 +124,19 @@ TickResult planTick(SearchState& s, SearchControls& c, RunContext& run)
     const int k = s.intFanganZhonglei;
     if (k < 0 || k > 15) return TickResult::Stop;   // the plan has ended
     const size_t kk = static_cast<size_t>(k);
-    if (s.found.full()) return TickResult::Full;
     s.bolSsKill = c.option2Kill;
     bool searched = false;
     bool passOver = !platform::vb::isNumeric(c.text5[kk]);
+    double remaining = 0;
     if (!passOver && s.bolBaoyou) {
-        const double d = platform::vb::val(c.text5[kk]) - s.intLeiGsCount[kk];
-        if (d > 0) c.text1[15] = numberText(d);
-        else passOver = true;
-    } else if (!passOver) {
-        c.text1[15] = c.text5[kk];
+        remaining = platform::vb::val(c.text5[kk]) - s.intLeiGsCount[kk];
+        passOver = !(remaining > 0);
     }
+    // A category that is passed over takes no formula: a full list stops only a category that
+    // searches, so a plan whose list fills with its last target met passes the rest and ends.
+    if (!passOver && s.found.full()) return TickResult::Full;
     if (!passOver) {
+        c.text1[15] = s.bolBaoyou ? numberText(remaining) : c.text5[kk];
         s.intSsZhonglei = static_cast<int16_t>(k);
         const int half = killIndex(s.bolSsKill);
         for (size_t i = 0; i < 10; ++i) {

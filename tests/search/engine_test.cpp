@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/module1.h"
+#include "formulas/found_formulas.h"
 #include "search/generator.h"
 #include "search/scheduler.h"
 #include "search/search_fixture.h"
@@ -61,6 +62,14 @@ SearchState generatorState(int kindCount = 16, bool qihao = true)
     s.bolSsKill = true;
     fillDrawLevel(true, false, s.strQhCanshu, s.strQhCanshuCN);
     return s;
+}
+
+RunContext runOn(RandomSource& rng, CandidateScorer& scorer)
+{
+    RunContext run;
+    run.rng = &rng;
+    run.scorer = &scorer;
+    return run;
 }
 
 constexpr float kTop = 1.0f - 1.0f / 16777216.0f;   // the largest fraction of the source
@@ -236,7 +245,7 @@ TEST(SearchFreeTick, KeepsFoundFormulasAndStopsAtTheLimitCountingEarlierFinds)
     ScriptedScorer scorer;
     scorer.script = [](int n) { return n % 2 ? failing() : passing(); };
     SeededRandom rng(3);
-    RunContext run{&rng, &scorer};
+    RunContext run = runOn(rng, scorer);
     s.intSsZhonglei = 3;
     EXPECT_EQ(freeSearchTick(s, c, run), TickResult::Continue);   // rejected
     EXPECT_EQ(freeSearchTick(s, c, run), TickResult::Continue);   // 49th
@@ -288,7 +297,7 @@ TEST(SearchPlanTick, PassesOverSearchesAndEndsKinds)
         s.sglGsFanwei[0][3][0] = 1.5f;
         ScriptedScorer scorer;
         SeededRandom rng(5);
-        RunContext run{&rng, &scorer};
+        RunContext run = runOn(rng, scorer);
         c.label4Colour[0] = kLabelRed;
         int ticks = 0;
         while (s.intFanganZhonglei == 0 && ticks < 10) {
@@ -317,7 +326,7 @@ TEST(SearchPlanTick, AnEmptyPlanEndsInSixteenTicksAndAppends)
     s.bolBaoyou = true;
     ScriptedScorer scorer;
     SeededRandom rng(5);
-    RunContext run{&rng, &scorer};
+    RunContext run = runOn(rng, scorer);
     c.chkAutApd = true;
     s.intLeiHegeCount = 4;
     for (int k = 0; k < 15; ++k) ASSERT_EQ(planTick(s, c, run), TickResult::Continue);
@@ -506,7 +515,7 @@ TEST(SearchFoundList, AFullListStopsTheSearchWithOneMessageUntilItIsStored)
     for (int b = 0; b < 10; ++b) s.sglGsFanwei[2][b][0] = b % 2 ? 100000.f : 0.f;
     ScriptedScorer scorer;
     SeededRandom rng(5);
-    RunContext run{&rng, &scorer};
+    RunContext run = runOn(rng, scorer);
     s.intFanganZhonglei = 2;
     EXPECT_EQ(planTick(s, c, run), TickResult::Continue);
     EXPECT_EQ(planTick(s, c, run), TickResult::Continue);
@@ -518,4 +527,119 @@ TEST(SearchFoundList, AFullListStopsTheSearchWithOneMessageUntilItIsStored)
     s.found.clear();
     EXPECT_EQ(planTick(s, c, run), TickResult::Continue);
     EXPECT_EQ(s.intLeiHegeCount, 4);
+}
+
+TEST(SearchPlanTick, ACategoryCountPassesTheFullListAndReachesATargetAbove32767)
+{
+    struct Case {
+        const char* what;
+        bool baoyou;
+        QString target;
+        int16_t held;
+        int toFind;   // formulas the category needs before it ends
+    } cases[] = {
+        {"新增 40000", false, "40000", 0, 40000},
+        {"保有 40100 with 100 held", true, "40100", 100, 40000},
+        {"新增 32768 ends with the first find after storing", false, "32768", 0, 32768},
+    };
+    for (const Case& cs : cases) {
+        SearchState s = generatorState();
+        s.intYuanshu = 2;
+        s.bolBaoyou = cs.baoyou;
+        s.intLeiGsCount[2] = cs.held;
+        SearchControls c;
+        c.text5[2] = cs.target;
+        for (int b = 0; b < 10; ++b) s.sglGsFanwei[2][b][0] = b % 2 ? 100000.f : 0.f;
+        s.intFanganZhonglei = 2;
+        ScriptedScorer scorer;   // every candidate passes
+        SeededRandom rng(11);
+        RunContext run = runOn(rng, scorer);
+        // the list fills in the middle of the category
+        TickResult r = TickResult::Continue;
+        int ticks = 0;
+        while ((r = planTick(s, c, run)) == TickResult::Continue && ++ticks < 40000) {}
+        ASSERT_EQ(r, TickResult::Full) << cs.what;
+        ASSERT_EQ(s.found.intHegeCount, formulas::kMaxFormulas) << cs.what;
+        EXPECT_EQ(c.text4, "32767") << cs.what;
+        // stored, then one more find: the category's count goes on past 32767
+        s.found.clear();
+        c.list1.clear();
+        r = planTick(s, c, run);
+        EXPECT_EQ(s.found.intHegeCount, 1) << cs.what;
+        if (cs.toFind == 32768) {
+            EXPECT_EQ(r, TickResult::Continue) << cs.what;
+            EXPECT_EQ(s.intFanganZhonglei, 3) << cs.what << ": the target is reached";
+            EXPECT_EQ(c.label4Colour[2], kLabelBlue) << cs.what;
+            continue;
+        }
+        EXPECT_EQ(c.text4, "32768") << cs.what;
+        EXPECT_EQ(s.intLeiHegeCount, 32768) << cs.what;
+        // and the category ends at its target
+        int more = 1;
+        while (s.intFanganZhonglei == 2 && more < 10000) {
+            ASSERT_EQ(planTick(s, c, run), TickResult::Continue) << cs.what;
+            ++more;
+        }
+        EXPECT_EQ(32767 + more, cs.toFind) << cs.what;
+        EXPECT_EQ(s.intFanganZhonglei, 3) << cs.what;
+        EXPECT_EQ(c.label4Colour[2], kLabelBlue) << cs.what;
+        EXPECT_EQ(c.text4, "0") << cs.what;
+    }
+}
+
+TEST(SearchPlanTick, AListFilledAsTheLastTargetIsReachedEndsThePlan)
+{
+    struct Case {
+        const char* what;
+        int last;          // the last category with a target of three formulas
+        int later;         // a later category with a target of one (-1: none)
+        bool baoyou;
+        int16_t laterHeld; // formulas the later category holds
+        bool autApd;
+        int endsAt;        // intFanganZhonglei when the plan stops
+        int appended;
+    } cases[] = {
+        {"the last target in category 2, appended", 2, -1, false, 0, true, 16, 3},
+        {"the last target in category 15, appended", 15, -1, false, 0, true, 16, 3},
+        {"not appended: the list stays", 2, -1, false, 0, false, 16, 0},
+        {"a later target already held is passed over", 2, 5, true, 4, true, 16, 3},
+        {"a later target still to search stops on the full list", 2, 5, false, 0, true, 5, 0},
+    };
+    for (const Case& cs : cases) {
+        searchfix::Window w;
+        auto l = w.loaded();
+        TimerEngine engine(w.state, w.controls);
+        engine.scorerFactory = [](const SearchState&, QString*) {
+            return std::unique_ptr<CandidateScorer>(new ScriptedScorer);
+        };
+        engine.slice = std::chrono::hours(1);   // one event runs until the plan stops
+        GsglLogic logic(w.state, w.controls, w.settings, engine);
+        engine.append = [&logic] { logic.command3(); };
+        w.controls.option4Baoyou = cs.baoyou;
+        w.state.bolBaoyou = cs.baoyou;
+        w.controls.chkAutApd = cs.autApd;
+        w.controls.text5[static_cast<size_t>(cs.last)] = "3";
+        for (int b = 0; b < 10; ++b) w.state.sglGsFanwei[cs.last][b][0] = b % 2 ? 100000.f : 0.f;
+        if (cs.later >= 0) {
+            w.controls.text5[static_cast<size_t>(cs.later)] = "1";
+            w.lib.put({"5|杀|L1K+1|[L码单双类]平1单双+1", "5|杀|L1K+2|[L码单双类]平1单双+2",
+                       "5|杀|L1K+3|[L码单双类]平1单双+3", "5|杀|L1K+4|[L码单双类]平1单双+4"});
+        }
+        w.state.found.limit = 3;
+        logic.command5();
+        ASSERT_TRUE(engine.isRunning(Activity::PlanSearch)) << cs.what;
+        for (int i = 0; i < 4; ++i) w.lib.ui.answerButton(MsgResult::Ok);
+        for (int events = 0; engine.isRunning(Activity::PlanSearch) && events < 100; ++events)
+            engine.runEvent(Activity::PlanSearch);
+        EXPECT_FALSE(engine.isRunning(Activity::PlanSearch)) << cs.what;
+        EXPECT_EQ(w.state.intFanganZhonglei, cs.endsAt) << cs.what;
+        QStringList messages;
+        for (const auto& call : w.lib.ui.calls()) messages << call.text;
+        const bool full = cs.endsAt < 16;
+        EXPECT_EQ(messages.contains(foundListFullMessage(3)), full) << cs.what << ": " << messages.join(" / ").toStdString();
+        EXPECT_EQ(messages.contains(formulas::kAppendDone), cs.appended > 0) << cs.what;
+        EXPECT_EQ(w.lib.rows().size(), cs.appended + (cs.later >= 0 ? 4 : 0)) << cs.what;
+        EXPECT_EQ(w.state.found.intHegeCount, cs.appended > 0 ? 0 : 3) << cs.what;
+        EXPECT_EQ(w.controls.list1.size(), 3) << cs.what;
+    }
 }

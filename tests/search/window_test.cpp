@@ -174,19 +174,36 @@ TEST(SearchWindowFoundCount, TheBoxShowsSevenDigitsBesideItsCaption)
     const QRect area = w.Text4->style()->subElementRect(QStyle::SE_LineEditContents, &opt, w.Text4)
                            .marginsRemoved(w.Text4->textMargins());
     EXPECT_GE(area.width() - 4, QFontMetrics(w.Text4->font()).horizontalAdvance("3229440"));
-    // the caption's words stand clear of the box on both sides
-    const QFontMetrics fm(w.Label1[11]->font());
-    EXPECT_LE(fm.horizontalAdvance("检索合格公式数"), w.Text4->geometry().left());
-    EXPECT_LE(w.Text4->geometry().right(), w.Label1[11]->width() - fm.horizontalAdvance("合格"));
-    EXPECT_EQ(w.Label1[11]->text(), "检索合格公式数               合格");
     // the count reads clearly although the box takes no typing
     EXPECT_FALSE(w.Text4->isEnabled());
     EXPECT_GE(platform::contrastRatio(w.Text4->palette().color(QPalette::Disabled, QPalette::Text),
                                       w.Text4->palette().color(QPalette::Disabled, QPalette::Base)),
               4.5);
-    w.resize(w.sizeHint());
-    testfix::shootOnScreens(w, "gsgl-found-count");
-    EXPECT_LE(w.Text4->geometry().right(), w.Label1[11]->width() - fm.horizontalAdvance("合格"));
+    // the caption's words on either side of the box, in one row, none over another and none cut
+    const QSize hint = w.sizeHint();
+    for (const QSize size : {hint, QSize(std::max(hint.width(), 1200), std::max(hint.height(), 760))}) {
+        w.resize(size);
+        if (size == hint) {
+            testfix::shootOnScreens(w, "gsgl-found-count");   // on both screens
+        } else {   // opened wider on the larger screen
+            for (int i = 0; i < 5; ++i) QApplication::processEvents();
+            w.grab().save(QDir::temp().filePath("gsgl-found-count-wide.png"));
+        }
+        const auto at = [&w](const QWidget* x) { return QRect(x->mapTo(&w, QPoint(0, 0)), x->size()); };
+        const QRect head = at(w.Label1[11]), count = at(w.Text4);
+        EXPECT_FALSE(head.intersects(count)) << "the box lies over its label at width " << size.width();
+        EXPECT_LT(head.right(), count.left());
+        ASSERT_NE(w.Label1Tail, nullptr);
+        const QRect tail = at(w.Label1Tail);
+        EXPECT_FALSE(tail.intersects(count)) << "the box lies over 合格 at width " << size.width();
+        EXPECT_LT(count.right(), tail.left());
+        EXPECT_TRUE(count.top() < head.bottom() && head.top() < count.bottom()) << "one row";
+        EXPECT_TRUE(count.top() < tail.bottom() && tail.top() < count.bottom()) << "one row";
+        for (const QLabel* words : {w.Label1[11], w.Label1Tail})
+            EXPECT_GE(words->contentsRect().width(), QFontMetrics(words->font()).horizontalAdvance(words->text()))
+                << words->text().toStdString() << " at width " << size.width();
+    }
+    EXPECT_EQ(w.Label1[11]->text() + " … " + w.Label1Tail->text(), "检索合格公式数 … 合格");
     w.close();
     QApplication::setPalette(before);
 }
