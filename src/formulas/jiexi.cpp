@@ -3,7 +3,6 @@
 #include "app/module1.h"
 #include "formulas/cibiao.h"
 #include "platform/paths.h"
-#include "platform/textfile.h"
 #include "verify/formula_engine.h"
 
 namespace formulas {
@@ -165,15 +164,5 @@ ParseResult JiexiGongshi(const QString& line, ParseVariant variant)
 }
 
 QString rejectedFormulaFile() { return platform::programFile(QStringLiteral("无法识别公式.txt")); }
-
-bool startRejectedFormulaFile(QString* error)
-{
-    return platform::textfile::writeLines(rejectedFormulaFile(), {}, error);
-}
-
-bool appendRejectedFormula(const ParseResult& result, QString* error)
-{
-    return platform::textfile::appendLine(rejectedFormulaFile(), result.rejectedText, error);
-}
 
 }  // namespace formulas

@@ -91,9 +91,5 @@ ParseResult JiexiGongshi(const QString& line, ParseVariant variant);
 
 // The file of rejected lines of a formula file import, in the program's folder.
 QString rejectedFormulaFile();
-// Creates or empties it at the start of an import.
-bool startRejectedFormulaFile(QString* error = nullptr);
-// Appends the rejected line of one parse (its rejectedText).
-bool appendRejectedFormula(const ParseResult& result, QString* error = nullptr);
 
 }  // namespace formulas

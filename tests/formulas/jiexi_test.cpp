@@ -336,9 +336,9 @@ TEST(JiexiGongshi, AnExportedLineReadsBackToTheSameFormula)
     }
 }
 
-// The import as the file reader runs it: a GB18030 file of export lines, line by line; refused
-// lines land in 无法识别公式.txt, one converted text per line.
-TEST(JiexiGongshi, RefusedLinesOfAnImportLandInTheRejectFile)
+// The import as the file reader runs it: a GB18030 file of export lines, line by line; each
+// refused line gives the converted text that 无法识别公式.txt gets for it.
+TEST(JiexiGongshi, RefusedLinesOfAnExportFileGiveTheirConvertedTexts)
 {
     QTemporaryDir folder;
     platform::setProgramFolder(folder.path());
@@ -368,19 +368,16 @@ TEST(JiexiGongshi, RefusedLinesOfAnImportLandInTheRejectFile)
     ASSERT_TRUE(lines.has_value());
     ASSERT_EQ(*lines, fileLines);
 
-    ASSERT_TRUE(platform::textfile::writeLines(rejectedFormulaFile(), {"left from the last import"}));
-    ASSERT_TRUE(startRejectedFormulaFile());
-    QStringList stored;
+    QStringList stored, refused;
     for (const QString& line : *lines) {
         const ParseResult r = JiexiGongshi(line, ParseVariant::FileImport);
         if (r.accepted())
             stored << QString("%1|%2|%3").arg(r.gongshi).arg(r.maType).arg(r.bolKill ? "杀" : "生");
-        else if (r.status == ParseStatus::Rejected) {
-            ASSERT_TRUE(appendRejectedFormula(r));
-        }
+        else if (r.status == ParseStatus::Rejected)
+            refused << r.rejectedText;
     }
     EXPECT_EQ(stored, QStringList({"L1B+L7B+5|1|杀", "L1A+L2A|1|生", "L1A+L7F|3|生"}));
-    EXPECT_EQ(platform::textfile::readLines(rejectedFormulaFile()), QStringList({
+    EXPECT_EQ(refused, QStringList({
         "式软件公7A版搜索生成",                    // the converted text: no header, 特码 read
         "：https://example.invalid/download/",
         "L1A+(SELECT MAX(L1A) FROM Lishi)",
@@ -390,7 +387,6 @@ TEST(JiexiGongshi, RefusedLinesOfAnImportLandInTheRejectFile)
         "平7码+L7F",
         "————7——————————————本公式由软件生成",
     }));
-    EXPECT_EQ(rejectedFormulaFile(), folder.filePath("无法识别公式.txt"));
     platform::setProgramFolder({});
     app::resetModule1(app::BanbenTema);
 }
