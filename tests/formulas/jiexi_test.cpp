@@ -9,6 +9,7 @@
 #include "formulas/jiexi.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
+#include "verify/formula_engine.h"
 #include "formulas/qt_print.h"
 
 using namespace formulas;
@@ -331,6 +332,41 @@ TEST(JiexiGongshi, AnExportedLineReadsBackToTheSameFormula)
                         }
                     }
                 }
+            }
+        }
+    }
+}
+
+// A line longer than kMaxFormulaLineLength is refused by every reader, however short its
+// expression, and reported as it stands; the longest line that the program writes (the longest
+// expression with a kill/keep tail, filled out and followed by its statistics as the export writes
+// it) is read.
+TEST(JiexiGongshi, ALineLongerThanTheLineLimitIsRefusedByEveryReader)
+{
+    const QString head = "[L类公式]平1码+平2码=下期杀一生肖 ";
+    const auto longTail = [&head](qsizetype size) { return head + QString(size - head.size(), u'x'); };
+    const QString longest = "平1码" + QString("+平1码").repeated(4998) + "+1234";
+    ASSERT_EQ(longest.size(), verify::kMaxFormulaLength);
+    const QString written = "[L类公式]" + longest + "=下期杀一生肖";
+    const struct {
+        QString line;
+        ParseStatus status;
+    } rows[] = {
+        {longTail(kMaxFormulaLineLength), A},
+        {longTail(kMaxFormulaLineLength + 1), R},
+        {head + QString(1'000'000, u'x'), R},
+        {exportLine(written, written.size() + 10), A},
+    };
+    for (ParseVariant v : {ParseVariant::FileImport, ParseVariant::OnlineUpdate, ParseVariant::TypedFormula}) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "variant " << int(v) << ", " << row.line.size() << " characters");
+            const ParseResult r = parseFormulaLine(row.line, v, settings(app::BanbenTema));
+            EXPECT_EQ(r.status, row.status);
+            if (row.status == R) {
+                EXPECT_TRUE(r.rejectedText == row.line) << r.rejectedText.left(40).toStdString();
+            } else {
+                EXPECT_EQ(r.category, 1);
+                EXPECT_TRUE(r.bolKill);
             }
         }
     }
