@@ -46,16 +46,6 @@ bool run(platform::Database& db, const QString& sql, QString* error)
 
 }  // namespace
 
-const QStringList& gongshiColumns()
-{
-    static const QStringList names = [] {
-        QStringList n;
-        for (const Column& c : kColumns) n << QString::fromLatin1(c.name);
-        return n;
-    }();
-    return names;
-}
-
 QString createGongshiSql(const QString& tableName)
 {
     QStringList defs;

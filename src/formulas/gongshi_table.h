@@ -10,7 +10,6 @@
 // (platform::Transaction) and commit it; they never begin, commit or roll back themselves.
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <cstdint>
 
@@ -40,10 +39,8 @@ struct GongshiRow {
     int idx = 0;            // 0 when the row has none yet
 };
 
-// The columns of Gongshi in their fixed order (the formula grid's sort names them by ordinal),
-// with their SQL types.
-const QStringList& gongshiColumns();
-// "CREATE TABLE <name> (...)" with the columns of Gongshi in their order.
+// "CREATE TABLE <name> (...)" with the columns of Gongshi in their fixed order (the formula
+// grid's sort names them by ordinal) and their SQL types.
 QString createGongshiSql(const QString& tableName);
 
 // Number of formulas; -1 when the table cannot be read.

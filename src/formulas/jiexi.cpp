@@ -3,7 +3,6 @@
 #include "app/module1.h"
 #include "formulas/cibiao.h"
 #include "platform/paths.h"
-#include "platform/textfile.h"
 #include "verify/formula_engine.h"
 
 namespace formulas {
@@ -60,6 +59,8 @@ ParseResult parseFormulaLine(const QString& line, ParseVariant variant, const Pa
     r.bolKill = s.bolKillMode;
     r.maType = s.intZhonglei;
     const bool typed = variant == ParseVariant::TypedFormula;
+    // Refused below, before anything of it is converted or could be stored.
+    const bool overLong = line.size() > kMaxFormulaLineLength;
 
     // The Chinese text: the line without its statistics tail (the typed formula keeps it), trimmed.
     QString chinese;
@@ -79,6 +80,7 @@ ParseResult parseFormulaLine(const QString& line, ParseVariant variant, const Pa
     // A typed text without a header is an expression in column codes, taken as it stands.
     if (typed && !chinese.startsWith(u'[')) {
         r.hasHeader = false;
+        if (overLong) return r;
         r.convertedText = r.gongshi = chinese;
         r.status = verify::isValidFormula(chinese) ? ParseStatus::Accepted : ParseStatus::Rejected;
         return r;
@@ -142,6 +144,8 @@ ParseResult parseFormulaLine(const QString& line, ParseVariant variant, const Pa
         r.rejectedText = expression;
         return r;
     }
+    // A line too long as a whole (a long tail after a short expression) is reported as it stands.
+    if (overLong) return r;
     r.convertedText = CanshuCibiao(expression, r.orderLetter, s.bolYear, s.bolDqkj);
     r.gongshi = trimFormulaText(r.convertedText);
     if (r.gongshi.isEmpty()) return r;
@@ -165,15 +169,5 @@ ParseResult JiexiGongshi(const QString& line, ParseVariant variant)
 }
 
 QString rejectedFormulaFile() { return platform::programFile(QStringLiteral("无法识别公式.txt")); }
-
-bool startRejectedFormulaFile(QString* error)
-{
-    return platform::textfile::writeLines(rejectedFormulaFile(), {}, error);
-}
-
-bool appendRejectedFormula(const ParseResult& result, QString* error)
-{
-    return platform::textfile::appendLine(rejectedFormulaFile(), result.rejectedText, error);
-}
 
 }  // namespace formulas

@@ -8,14 +8,23 @@
 // A line is accepted only when its expression is one the formula engine can evaluate
 // (verify::isValidFormula); anything else is refused, never stored. An expression longer than the
 // longest one the engine compiles (verify::kMaxFormulaLength) is refused before its words are
-// converted.
+// converted, and so is a whole line longer than kMaxFormulaLineLength, whatever part of it is long.
 #include <QString>
 
 #include <cstdint>
 
 #include "app/edition.h"
+#include "verify/formula_engine.h"
 
 namespace formulas {
+
+// The longest line of formula text read, by every reader (file, online update, typed box): the
+// longest expression with room to spare for the rest of a line the program writes. The header
+// takes at most 8 characters, the kill/keep tail 9 (=下期杀一 and a category word of 3), and the
+// export adds to the Chinese text at most 11 ideographic spaces of fill and a statistics tail of
+// some 30 characters and four numbers. A line beyond it is refused, however short its expression:
+// nothing of it is stored.
+constexpr int kMaxFormulaLineLength = verify::kMaxFormulaLength + 1000;
 
 // Who reads the text; each reads the kill/keep tail by its own rule.
 enum class ParseVariant {
@@ -72,7 +81,7 @@ struct ParseResult {
     bool setsZhonglei = false;  // typed formula with a known header category: intZhonglei := category
     QString rejectedText;       // the line for 无法识别公式.txt: the converted text (an over-long
                                 // expression as it stands), or the Chinese text when the line has
-                                // no expression to convert
+                                // no expression to convert or is longer than kMaxFormulaLineLength
 };
 
 // Trims blanks (U+0020) and ideographic spaces (U+3000), which the export pads formula lines with,
@@ -91,9 +100,5 @@ ParseResult JiexiGongshi(const QString& line, ParseVariant variant);
 
 // The file of rejected lines of a formula file import, in the program's folder.
 QString rejectedFormulaFile();
-// Creates or empties it at the start of an import.
-bool startRejectedFormulaFile(QString* error = nullptr);
-// Appends the rejected line of one parse (its rejectedText).
-bool appendRejectedFormula(const ParseResult& result, QString* error = nullptr);
 
 }  // namespace formulas

@@ -104,7 +104,7 @@ ImportResult importFile(const QList<QSqlDatabase>& dbs, const QString& path, boo
         r.error = QStringLiteral("无法读取文件 %1\n%2").arg(QDir::toNativeSeparators(path), why);
         return r;
     }
-    return import(dbs, *lines, whole, whole ? LishiWriterKind::WholeFile : LishiWriterKind::Newer);
+    return whole ? importWholeHistory(dbs, *lines) : importNewerDraws(dbs, *lines);
 }
 
 }  // namespace

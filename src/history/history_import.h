@@ -35,7 +35,7 @@ ImportResult importNewerDraws(const QList<QSqlDatabase>& dbs, const QStringList&
 ImportResult importHistoryLines(const QList<QSqlDatabase>& dbs, const QStringList& lines, bool replace,
                                 LishiWriterKind writer);
 
-// The same, reading the lines of a history text file first. A file that cannot be read is
+// The first two, reading the lines of a history text file first. A file that cannot be read is
 // refused with a message naming it.
 ImportResult importWholeHistoryFile(const QList<QSqlDatabase>& dbs, const QString& path);
 ImportResult importNewerDrawsFile(const QList<QSqlDatabase>& dbs, const QString& path);

@@ -53,8 +53,9 @@ struct HistoryDraws {
 
 // Applies the line rule to every line, starting from the carried state given, and keeps a line
 // as a draw only when it begins with a seven-digit issue and gives exactly seven numbers from 1
-// to 49, none repeated, with no digit left over ("100" is no number 10). A blank line is passed
-// over. Any other line refuses the whole file, with a message that names the line. A later line
+// to 49, none repeated, with no digit left over ("100" is no number 10) and no letter of any
+// script (a 期 right after the issue excepted; separators such as commas are no letters). A blank
+// line is passed over. Any other line refuses the whole file, with a message that names the line. A later line
 // repeating an issue of the file is passed over, and counted.
 // A file without a single draw is refused too.
 HistoryDraws checkHistoryLines(const QStringList& lines, int32_t lngQihao, const std::array<int16_t, 8>& intLuoHaoma);

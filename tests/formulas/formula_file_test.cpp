@@ -214,30 +214,33 @@ TEST(FormulaFile, ThePingweiEditionReadsIntoTheCurrentPositionOnly)
 
 // A chain of 500,000 operators and parentheses 100,000 deep are refused lines, written to the
 // file of refused lines like every other refused line: the expression alone, without the header
-// and the tails. The lines beside them are stored; a file above the size limit is refused before
-// it is read, and changes nothing.
+// and the tails. A short formula with a tail of a million characters is refused as a whole line
+// too long, and written as it stands (cut before 连准). The lines beside them are stored; a file
+// above the size limit is refused before it is read, and changes nothing.
 TEST(FormulaFile, OutsizedLinesAreRefusedAndAnOutsizedFileIsNotRead)
 {
     Library lib;
     lib.put({"0|杀|L1A|a"});
     const QString chain = QStringLiteral("平1码") + QStringLiteral("+平1码").repeated(250'000);   // ~1,000,000 characters
     const QString deep = QString(100'000, u'(') + u'1' + QString(100'000, u')');
+    const QString tail = "[L类公式]平1码+平2码=下期杀生肖 " + QString(1'000'000, u'x');
     const QString path = writeGb(lib.folder.path("long.txt"), {"[L特码类]" + chain + "=下期杀特码" + kStats,
-                                                               "[L特码类]平2码", "[L特码类]" + deep});
+                                                               "[L特码类]平2码", "[L特码类]" + deep, tail + kStats});
     Command c;
     lib.ui.answerFile(path);
     lib.ui.answerButton(MsgResult::Cancel);   // do not look at the refused lines
     const FormulaFileCommand r = c.run();
     EXPECT_EQ(r.outcome, CommandOutcome::Done);
     EXPECT_EQ(r.result.stored, 1);
-    EXPECT_EQ(r.result.rejected, 2);
+    EXPECT_EQ(r.result.rejected, 3);
     EXPECT_EQ(lib.rows(), QStringList({"0|杀|L1A|a", "0|杀|L2A|[L特码类]平2码"}));
     const auto refused = platform::textfile::readLines(rejectedFormulaFile());
     ASSERT_TRUE(refused.has_value());
-    ASSERT_EQ(refused->size(), 2);
+    ASSERT_EQ(refused->size(), 3);
     // (compared as a whole: a failure would print a million characters)
     EXPECT_TRUE(refused->at(0) == chain) << refused->at(0).left(40).toStdString();
     EXPECT_TRUE(refused->at(1) == deep) << refused->at(1).left(40).toStdString();
+    EXPECT_TRUE(refused->at(2) == tail) << refused->at(2).left(40).toStdString();
 
     // one byte above the limit
     QFile big(lib.folder.path("big.txt"));

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include "app/mainwindow_fixture.h"
@@ -180,3 +181,124 @@ TEST_P(SingleDeletionTest, ActsOnTheRowRightClicked)
 
 INSTANTIATE_TEST_SUITE_P(MenuItems, SingleDeletionTest, ::testing::Values(std::make_pair(&frmMain::mnuDelGS, "10"),
                                                                      std::make_pair(&frmMain::mnuDelLst, "11")));
+
+// The 序号 cell of every row shows the stored tick of the row's formula (bolGsXz by the idx in
+// column 16; in 平位 the ticks of the position shown), whatever added, removed or reticked the
+// formulas, and from start-up on: a library of more than 320 formulas, a click on a formula's
+// text, a formula file of two more formulas, a typed formula and a second start-up.
+class TickMarksTest : public MainWindowTest, public ::testing::WithParamInterface<Banben> {
+protected:
+    // Rows whose mark differs from the stored tick, as "row:tick/colour"; empty when all agree.
+    static QString mismatches(FlexGrid* g)
+    {
+        QStringList out;
+        const int row = g->row(), col = g->col();
+        for (int r = 1; r < g->rows(); ++r) {
+            const int idx = g->textMatrix(r, 16).toInt();
+            const bool ticked = m1().bolGsXz().at(static_cast<size_t>(idx));
+            g->setRow(r);
+            g->setCol(0);
+            const quint32 colour = g->cellBackColor();
+            if (colour != (ticked ? 0xFF0000u : FlexGrid::kButtonFace))
+                out << QStringLiteral("%1:%2/%3").arg(r).arg(ticked).arg(colour, 0, 16);
+        }
+        g->setRow(row);
+        g->setCol(col);
+        return out.join(' ');
+    }
+    // Unticked rows, as their numbers.
+    static QList<int> unticked(FlexGrid* g)
+    {
+        QList<int> out;
+        for (int r = 1; r < g->rows(); ++r)
+            if (!m1().bolGsXz().at(static_cast<size_t>(g->textMatrix(r, 16).toInt()))) out << r;
+        return out;
+    }
+    // A left click on row r's formula text, the row scrolled into view first.
+    static void clickText(FlexGrid* g, int r)
+    {
+        g->setTopRow(r);
+        settle();
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, r, 1));
+        settle();
+    }
+    void putFormulas(const QString& file, int count)
+    {
+        platform::Database db;
+        ASSERT_TRUE(db.open(folder.path(file)));
+        for (int i = 1; i <= count; ++i)
+            ASSERT_TRUE(db.exec("INSERT INTO Gongshi (MaType, bolKill, gongshi, gongshiCN, idx) VALUES (?, ?, ?, ?, ?)",
+                                {i % 16, -1, QString("L1A+%1").arg(i), QString("[L特码类]平1码+%1").arg(i), i}));
+    }
+    frmMain& startShown()
+    {
+        frmMain& w = start(GetParam());
+        w.resize(1200, 800);
+        w.show();
+        settle();
+        return w;
+    }
+};
+
+TEST_P(TickMarksTest, EveryRowShowsTheStoredTick)
+{
+    const bool pingwei = GetParam() == BanbenPingwei;
+    putFormulas(pingwei ? "formula1.mdb" : edition(GetParam()).dbFiles.first(), 325);
+    if (pingwei) putFormulas("formula2.mdb", 3);
+    frmMain& w = startShown();
+    FlexGrid* g = w.MSFlexGrid2;
+    ASSERT_EQ(g->rows(), 326);
+    EXPECT_EQ(mismatches(g), "");
+    EXPECT_EQ(unticked(g), QList<int>());
+
+    // one click toggles the tick once, and the mark with it
+    clickText(g, 323);
+    EXPECT_EQ(unticked(g), QList<int>({323}));
+    EXPECT_EQ(mismatches(g), "");
+    clickText(g, 2);
+    clickText(g, 323);
+    EXPECT_EQ(unticked(g), QList<int>({2}));
+    EXPECT_EQ(mismatches(g), "");
+
+    // a file of two more formulas: every formula ticked, every mark blue
+    const QString path = folder.path("two.txt");
+    ASSERT_TRUE(platform::textfile::writeLines(path, {"[L生肖类]平1肖+特肖=下期杀生肖", "[L特码类]平1码+平2码=下期杀特码"}));
+    ui.answerFile(path);
+    w.Command10->click();
+    settle();
+    ASSERT_EQ(g->rows(), 328);
+    EXPECT_EQ(unticked(g), QList<int>());
+    EXPECT_EQ(mismatches(g), "");
+
+    // a typed formula after a click: the clicked one stays unticked, the new one is ticked
+    clickText(g, 326);
+    w.Text2->setText("L1A+L2A+L3A");
+    w.Command1->click();
+    settle();
+    ASSERT_EQ(g->rows(), 329);
+    EXPECT_EQ(unticked(g), QList<int>({326}));
+    EXPECT_EQ(mismatches(g), "");
+
+    // 平位: another position and back, each with its own ticks
+    if (pingwei) {
+        w.Option4[2]->setChecked(true);
+        settle();
+        EXPECT_EQ(g->rows(), 4);
+        EXPECT_EQ(mismatches(g), "");
+        w.Option4[1]->setChecked(true);
+        settle();
+        EXPECT_EQ(unticked(g), QList<int>({326}));
+        EXPECT_EQ(mismatches(g), "");
+    }
+
+    // a second start-up ticks every formula
+    frmMain& again = startShown();
+    g = again.MSFlexGrid2;
+    ASSERT_EQ(g->rows(), 329);
+    EXPECT_EQ(unticked(g), QList<int>());
+    EXPECT_EQ(mismatches(g), "");
+    EXPECT_TRUE(ui.problems().isEmpty()) << ui.problems().join("; ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, TickMarksTest, ::testing::Values(BanbenTema, BanbenPingwei),
+                         [](const auto& info) { return info.param == BanbenTema ? "Tema" : "Pingwei"; });

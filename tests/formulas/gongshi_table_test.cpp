@@ -10,6 +10,18 @@
 using namespace formulas;
 using libfix::Library;
 
+namespace {
+
+// The twenty columns of Gongshi in the order that the formula grid's sort relies on.
+const QStringList kGongshiColumns = {
+    "MaType",          "bolKill",          "gongshi",            "gongshiCN",         "idx",
+    "sglGsRate",       "intGsErrCon",      "intGsTrueCon",       "intGsErrLst",       "intGsTrueLst",
+    "sglGsRatePer",    "intGsErrConPer",   "intGsTrueConPer",    "intGsErrLstPer",    "intGsTrueLstPer",
+    "sglGsRatePerTmp", "intGsErrConPerTmp", "intGsTrueConPerTmp", "intGsErrLstPerTmp", "intGsTrueLstPerTmp",
+};
+
+}  // namespace
+
 TEST(RebuildGongshi, KeepsOneOfEachFormulaNumberedInTheOrderTheyFirstStood)
 {
     Library lib;
@@ -37,9 +49,9 @@ TEST(RebuildGongshi, KeepsOneOfEachFormulaNumberedInTheOrderTheyFirstStood)
                               "0|杀|l1a+3|[L特码类]平1码+3",
                           }));
     EXPECT_EQ(lib.idx(), Library::numbers(6));
-    EXPECT_EQ(lib.db().columns("Gongshi"), gongshiColumns());
+    EXPECT_EQ(lib.db().columns("Gongshi"), kGongshiColumns);
     // every statistic is empty until the next verification
-    QStringList stats = gongshiColumns().mid(5);
+    QStringList stats = kGongshiColumns.mid(5);
     EXPECT_EQ(lib.db().scalar("SELECT count(*) FROM Gongshi WHERE coalesce(" + stats.join(", ") + ") IS NOT NULL").toInt(), 0);
     EXPECT_EQ(lib.db().scalar("SELECT count(*) FROM Gongshi WHERE bolKill = -1").toInt(), 5);   // True stays -1
 }
@@ -55,7 +67,7 @@ TEST(RebuildGongshi, PutsTheColumnsInTheirOrderAndRemovesALeftOverTmp)
     ASSERT_TRUE(lib.db().exec("CREATE TABLE Tmp (x INTEGER)"));
 
     EXPECT_EQ(RebuildGongshi(lib.db()), 2);
-    EXPECT_EQ(lib.db().columns("Gongshi"), gongshiColumns());
+    EXPECT_EQ(lib.db().columns("Gongshi"), kGongshiColumns);
     EXPECT_FALSE(lib.db().hasTable("Tmp"));
     EXPECT_EQ(lib.rows(), QStringList({"0|杀|L1A|[L特码类]平1码", "1|生|L7B|[L生肖类]特肖"}));
     EXPECT_EQ(lib.idx(), Library::numbers(2));
@@ -65,7 +77,7 @@ TEST(RebuildGongshi, OfAnEmptyLibraryLeavesItEmpty)
 {
     Library lib;
     EXPECT_EQ(RebuildGongshi(lib.db()), 0);
-    EXPECT_EQ(lib.db().columns("Gongshi"), gongshiColumns());
+    EXPECT_EQ(lib.db().columns("Gongshi"), kGongshiColumns);
     platform::Transaction t(lib.db());
     EXPECT_EQ(renumberGongshiInTransaction(lib.db()), 0);
 }

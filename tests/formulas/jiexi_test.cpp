@@ -9,6 +9,7 @@
 #include "formulas/jiexi.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
+#include "verify/formula_engine.h"
 #include "formulas/qt_print.h"
 
 using namespace formulas;
@@ -336,9 +337,44 @@ TEST(JiexiGongshi, AnExportedLineReadsBackToTheSameFormula)
     }
 }
 
-// The import as the file reader runs it: a GB18030 file of export lines, line by line; refused
-// lines land in 无法识别公式.txt, one converted text per line.
-TEST(JiexiGongshi, RefusedLinesOfAnImportLandInTheRejectFile)
+// A line longer than kMaxFormulaLineLength is refused by every reader, however short its
+// expression, and reported as it stands; the longest line that the program writes (the longest
+// expression with a kill/keep tail, filled out and followed by its statistics as the export writes
+// it) is read.
+TEST(JiexiGongshi, ALineLongerThanTheLineLimitIsRefusedByEveryReader)
+{
+    const QString head = "[L类公式]平1码+平2码=下期杀一生肖 ";
+    const auto longTail = [&head](qsizetype size) { return head + QString(size - head.size(), u'x'); };
+    const QString longest = "平1码" + QString("+平1码").repeated(4998) + "+1234";
+    ASSERT_EQ(longest.size(), verify::kMaxFormulaLength);
+    const QString written = "[L类公式]" + longest + "=下期杀一生肖";
+    const struct {
+        QString line;
+        ParseStatus status;
+    } rows[] = {
+        {longTail(kMaxFormulaLineLength), A},
+        {longTail(kMaxFormulaLineLength + 1), R},
+        {head + QString(1'000'000, u'x'), R},
+        {exportLine(written, written.size() + 10), A},
+    };
+    for (ParseVariant v : {ParseVariant::FileImport, ParseVariant::OnlineUpdate, ParseVariant::TypedFormula}) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "variant " << int(v) << ", " << row.line.size() << " characters");
+            const ParseResult r = parseFormulaLine(row.line, v, settings(app::BanbenTema));
+            EXPECT_EQ(r.status, row.status);
+            if (row.status == R) {
+                EXPECT_TRUE(r.rejectedText == row.line) << r.rejectedText.left(40).toStdString();
+            } else {
+                EXPECT_EQ(r.category, 1);
+                EXPECT_TRUE(r.bolKill);
+            }
+        }
+    }
+}
+
+// The import as the file reader runs it: a GB18030 file of export lines, line by line; each
+// refused line gives the converted text that 无法识别公式.txt gets for it.
+TEST(JiexiGongshi, RefusedLinesOfAnExportFileGiveTheirConvertedTexts)
 {
     QTemporaryDir folder;
     platform::setProgramFolder(folder.path());
@@ -368,19 +404,16 @@ TEST(JiexiGongshi, RefusedLinesOfAnImportLandInTheRejectFile)
     ASSERT_TRUE(lines.has_value());
     ASSERT_EQ(*lines, fileLines);
 
-    ASSERT_TRUE(platform::textfile::writeLines(rejectedFormulaFile(), {"left from the last import"}));
-    ASSERT_TRUE(startRejectedFormulaFile());
-    QStringList stored;
+    QStringList stored, refused;
     for (const QString& line : *lines) {
         const ParseResult r = JiexiGongshi(line, ParseVariant::FileImport);
         if (r.accepted())
             stored << QString("%1|%2|%3").arg(r.gongshi).arg(r.maType).arg(r.bolKill ? "杀" : "生");
-        else if (r.status == ParseStatus::Rejected) {
-            ASSERT_TRUE(appendRejectedFormula(r));
-        }
+        else if (r.status == ParseStatus::Rejected)
+            refused << r.rejectedText;
     }
     EXPECT_EQ(stored, QStringList({"L1B+L7B+5|1|杀", "L1A+L2A|1|生", "L1A+L7F|3|生"}));
-    EXPECT_EQ(platform::textfile::readLines(rejectedFormulaFile()), QStringList({
+    EXPECT_EQ(refused, QStringList({
         "式软件公7A版搜索生成",                    // the converted text: no header, 特码 read
         "：https://example.invalid/download/",
         "L1A+(SELECT MAX(L1A) FROM Lishi)",
@@ -390,7 +423,6 @@ TEST(JiexiGongshi, RefusedLinesOfAnImportLandInTheRejectFile)
         "平7码+L7F",
         "————7——————————————本公式由软件生成",
     }));
-    EXPECT_EQ(rejectedFormulaFile(), folder.filePath("无法识别公式.txt"));
     platform::setProgramFolder({});
     app::resetModule1(app::BanbenTema);
 }

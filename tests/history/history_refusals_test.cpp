@@ -66,6 +66,10 @@ TEST_F(HistoryRefusals, ALineThatIsNoDrawRefusesTheFileInEveryReader)
         {"2025150 01 02 03 04 05 06", "这一行有 6 个"},
         {"2025150 ab cd ef gh ij kl mn", "这一行有 0 个"},
         {"第一百五十期 一 二 三 四 五 六 七", "行首没有七位数字的期号"},
+        // seven numbers, but letters about them
+        {"2025150 01 02 03 04 05 06 07 abc", "有字母 a"},
+        {"2025150X01 02 03 04 05 06 07", "有字母 X"},
+        {"2025150 01a02b03c04d05e06f07", "有字母 a"},
     };
     app::frmMain& w = startWith(app::BanbenTema, drawLines(2025001, 100));
     for (const Bad& bad : bads) {

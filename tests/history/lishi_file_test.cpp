@@ -151,6 +151,35 @@ TEST(CheckedReading, RefusesTheFileAtTheFirstLineThatIsNoDraw)
     }
 }
 
+// A line with a letter of any script is no draw, whatever numbers it gives; separators that are no
+// letters, and a 期 right after the issue, are read as before.
+TEST(CheckedReading, RefusesALineWithALetterAnywhere)
+{
+    const std::pair<QString, const char*> cases[] = {
+        {"2007002 01 02 03 04 05 06 07 abc", "有字母 a"},
+        {"2007002X01 02 03 04 05 06 07", "有字母 X"},
+        {"2007002 01a02b03c04d05e06f07", "有字母 a"},
+        {"2007002 01 02 03 04 05 06 07 期", "有字母 期"},
+        {"2007002期01 02 03 04 05 06 07 第", "有字母 第"},
+        {"2007002 01 02 03 04 05 06 07 \U0001D400", "有字母 \U0001D400"},   // a letter beyond 16 bits
+        {"2007002,01,02,03,04,05,06,07", nullptr},
+        {"2007002期 01 02 03 04 05 06 07 ", nullptr},
+        {"2007002 01/02/03/04/05/06/07。", nullptr},
+    };
+    for (const auto& [line, letter] : cases) {
+        const auto r = checkHistoryLines({"2007001 01 02 03 04 05 06 07", line}, kCounter, kBefore);
+        EXPECT_EQ(r.ok, letter == nullptr) << line.toStdString();
+        if (letter) {
+            EXPECT_TRUE(r.draws.isEmpty());
+            EXPECT_TRUE(r.error.startsWith("第 2 行") && r.error.contains(QString::fromUtf8(letter)) &&
+                        r.error.contains(line.trimmed()))
+                << r.error.toStdString();
+        } else {
+            EXPECT_EQ(r.draws.size(), 2) << r.error.toStdString();
+        }
+    }
+}
+
 TEST(CheckedReading, RefusesAFileWithoutDraws)
 {
     for (const QStringList& lines : {QStringList{}, QStringList{"", "  "}}) {
