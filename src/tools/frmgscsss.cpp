@@ -15,6 +15,7 @@
 #include <cmath>
 #include <optional>
 
+#include "app/categories.h"
 #include "app/databases.h"
 #include "app/edition.h"
 #include "app/forms.h"
@@ -132,7 +133,8 @@ frmGscsSs::frmGscsSs(QWidget* parent) : QDialog(parent)
     auto* kinds = new QGroupBox(QStringLiteral("公式种类选择"), this);
     auto* kindsLayout = new QGridLayout(kinds);
     for (int i = 0; i < 16; ++i) {
-        auto* b = new QRadioButton(conditionCategoryCaption(app::m1().intBanben, i), kinds);
+        auto* b = new QRadioButton(
+            app::categoryCaption(app::m1().intBanben, i, app::CaptionPlace::ConditionSearch), kinds);
         named(b, QStringLiteral("Option1_%1").arg(i));
         if (*kCategoryLetters[i]) b->setToolTip(QString::fromLatin1(kCategoryLetters[i]));
         Option1[size_t(i)] = b;
