@@ -240,12 +240,7 @@ bool GsglLogic::refusedWithoutHistory(const QString& title)
 {
     QString error;
     const int draws = engine_.storedDraws(&error);
-    if (draws < 0) {
-        platform::ui().messageBox(historyUnreadableMessage(error), title,
-                                  platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
-        return true;
-    }
-    return app::refuseWithoutHistory(draws, kSearchDrawsNeeded, title);
+    return app::refuseWithoutHistory(draws, kSearchDrawsNeeded, title, error);
 }
 
 void GsglLogic::command1()

@@ -20,9 +20,9 @@
 #include "app/edition.h"
 #include "app/forms.h"
 #include "app/frmmain.h"
-#include "app/history_needed.h"
 #include "app/module1.h"
 #include "app/uifonts.h"
+#include "calc/run_opening.h"
 #include "formulas/found_formulas.h"
 #include "platform/choice.h"
 #include "platform/settings.h"
@@ -361,13 +361,8 @@ void frmGscsSs::Command4_Click()
 {
     // The matching reads the typed issues' draws: without a readable history holding one, it is
     // told and nothing changes.
-    QString error;
-    const verify::History* h = verify::cachedHistory(db_->handle(), &error);
-    if (!h) {
-        message(QStringLiteral("无法读取历史号码：%1").arg(error), kTitle);
-        return;
-    }
-    if (app::refuseWithoutHistory(h->rowCount(), 1, kTitle)) return;
+    const verify::History* h = calc::openHistory(*db_, 1, kTitle);
+    if (!h) return;
     Command2->setEnabled(false);
     Option1_Click();
     found = matchParameters(*h, rows, intYuanShu, candidates());
