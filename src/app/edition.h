@@ -19,6 +19,7 @@ struct Edition {
     QString option1Caption1;  // (and of the formula search window frmGSGL)
     QString gscsssOption1Caption0;  // caption of the first category button of frmGscsSs
     QString lslbOption1Caption0;    // caption of the first category button of frmLslb
+    QString gsglLabel4Caption0;     // caption of the first plan label of frmGSGL
 };
 
 const Edition& edition(Banben b);

@@ -15,11 +15,16 @@ QString historyNeededText(int drawCount, int needed)
         .arg(needed);
 }
 
-bool refuseWithoutHistory(int drawCount, int needed, const QString& title)
+QString historyUnreadableText(const QString& reason)
 {
-    if (drawCount >= needed) return false;
-    platform::ui().messageBox(historyNeededText(drawCount, needed), title, platform::MsgButtons::OkOnly,
-                              platform::MsgIcon::Exclamation);
+    return QStringLiteral("历史号码无法读取，此项操作没有进行。\n\n%1").arg(reason);
+}
+
+bool refuseWithoutHistory(int drawCount, int needed, const QString& title, const QString& reason)
+{
+    if (drawCount >= 0 && drawCount >= needed) return false;
+    platform::ui().messageBox(drawCount < 0 ? historyUnreadableText(reason) : historyNeededText(drawCount, needed),
+                              title, platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
     return true;
 }
 

@@ -246,6 +246,4 @@ int elementIndexOf(int n, const std::array<QString, 5>& lists)
     return -1;
 }
 
-int elementIndexOf(int n) { return elementIndexOf(n, m1().strWxHaoma); }
-
 }  // namespace app

@@ -71,7 +71,5 @@ std::optional<int16_t> elementOf(int n, int32_t y);
 // Element index e (0..4) of a number by the number lists of the elements ("01|02|...", as
 // strWxHaoma holds them), or -1 when it joins no element.
 int elementIndexOf(int n, const std::array<QString, 5>& lists);
-// The same by strWxHaoma.
-int elementIndexOf(int n);
 
 }  // namespace app

@@ -27,8 +27,6 @@ void assign(Module1& m, const IniKey& k, int value)
         m.*(k.intVar) = static_cast<int16_t>(value);
 }
 
-int valueOf(const Module1& m, const IniKey& k) { return k.isBool ? (m.*(k.boolVar) ? 1 : 0) : m.*(k.intVar); }
-
 bool store(const IniKey& k, int value)
 {
     return k.isBool ? platform::writeBool(appName(), kIniSetting, k.name, value != 0)
@@ -101,23 +99,15 @@ void loadSettings()
     const QString app = appName();
     for (const IniKey& k : iniKeys(m.intBanben)) {
         int value = k.defaultValue;
-        const QString text = platform::readSetting(app, kIniSetting, k.name, QString());
         if (k.isBool) {
-            bool b = false;
-            if (platform::parseBool(text, b)) value = b ? 1 : 0;
+            value = platform::readBool(app, kIniSetting, k.name, k.defaultValue != 0) ? 1 : 0;
         } else {
-            int v = 0;
-            if (platform::parseInt(text, v) && v >= k.minValue && v <= k.maxValue) value = v;
+            const int v = platform::readInt(app, kIniSetting, k.name, k.defaultValue);
+            if (v >= k.minValue && v <= k.maxValue) value = v;
         }
         assign(m, k, value);
     }
     applyDerivedSettings();
-}
-
-int settingValue(const QString& key)
-{
-    const IniKey* k = findIniKey(m1().intBanben, key);
-    return k ? valueOf(m1(), *k) : -1;
 }
 
 bool setSetting(const QString& key, int value)

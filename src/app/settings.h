@@ -38,8 +38,6 @@ void loadSettings();
 // intJsqs, strCanshuCol, intBsHong..intBsLv, intWxJin..intWxTu from the settings in m1().
 void applyDerivedSettings();
 
-// The key's current value in m1() (Booleans 1/0); -1 when the edition has no such key.
-int settingValue(const QString& key);
 // Changes one setting: its variable, the values derived from it (and for "SxIni" the active zodiac
 // values intSx for lngSxYear), then stores that key alone. Returns false when the edition has no
 // such key, the value lies outside the key's range, or the store could not be written (the

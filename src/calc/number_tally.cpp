@@ -2,6 +2,7 @@
 
 #include "app/lookup.h"
 #include "app/module1.h"
+#include "calc/category_reading.h"
 #include "platform/vb.h"
 
 namespace calc {
@@ -102,24 +103,18 @@ NumberSets::NumberSets(const NumberSetSettings& settings, int32_t zodiacYear)
 void NumberSets::setZodiacYear(int32_t y)
 {
     zodiacYear_ = y;
-    // Remainder r (−11..11) names the sign L; the sign is domestic when L is the value (Mod 12)
-    // of one of 牛 马 羊 鸡 狗 猪.
-    static constexpr int kDomestic[6] = {1, 6, 7, 9, 10, 11};
-    static constexpr int kWild[6] = {2, 3, 4, 5, 8, 0};
-    for (int r = -11; r <= 11; ++r) {
-        const int64_t L = (((((int64_t(y) - 1972) - r) + 12) % 12) + s_.intSxIni) % 12;
-        bool domestic = false;
-        for (int k : kDomestic) domestic = domestic || L == s_.intSxShunxu[static_cast<size_t>(k)] % 12;
-        domestic_[static_cast<size_t>(r + 11)] = domestic;
-    }
+    // The group that each remainder r (−11..11) of a value by 12 reads as in the year.
+    const auto sxIni = static_cast<int16_t>(s_.intSxIni);
+    for (int r = -11; r <= 11; ++r)
+        domestic_[static_cast<size_t>(r + 11)] = domesticOfValue(r, y, sxIni, s_.intSxShunxu).value_or(false);
     // The numbers of sign k in the year: s(k), s(k) + 12, ... (slot 0 left out).
     auto signNumbers = [&](int k) {
         const int64_t s = (int64_t(s_.intSxIni) + 12000 - s_.intSxShunxu[static_cast<size_t>(k)] + (int64_t(y) - 1971)) % 12;
         return run(static_cast<int>(s), 12, 49);
     };
     animal_ = {0, 0};
-    for (int k : kWild) animal_[0] |= signNumbers(k);
-    for (int k : kDomestic) animal_[1] |= signNumbers(k);
+    for (int k : kWildSigns) animal_[0] |= signNumbers(k);
+    for (int k : kDomesticSigns) animal_[1] |= signNumbers(k);
 }
 
 std::optional<NumberSet> NumberSets::colourSet(int maType, double v) const
@@ -216,12 +211,11 @@ std::optional<NumberSet> NumberSets::of(int maType, std::optional<double> value)
     case 8:     // 半波
     case 11:    // 波色
         return colourSet(maType, v);
-    case 9: {   // 段数
-        const auto r = mod(v, 7);
-        if (!r) return std::nullopt;
-        if (s_.intDsIni == 0) return NumberSet{run(7 * *r + 1, 1, 7 * *r + 7)};
-        const int s = *r + 7 - 7 * ((*r + 6) / 7);
-        return NumberSet{run(7 * (s - 1) + 1, 1, 7 * s)};
+    case 9: {   // 段数: segment s holds 7s + 1 .. 7s + 7 (0..6), under the base 1 7s - 6 .. 7s (1..7)
+        const auto s = segmentOfValue(v, static_cast<int16_t>(s_.intDsIni));
+        if (!s) return std::nullopt;
+        const int first = s_.intDsIni == 0 ? 7 * *s + 1 : 7 * *s - 6;
+        return NumberSet{run(first, 1, first + 6)};
     }
     case 10: {  // 大小: small when the remainder by 2 is below 1
         const auto p = mod(v, 2);

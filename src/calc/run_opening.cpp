@@ -15,11 +15,6 @@ QString libraryUnreadableText(const QString& reason)
     return QStringLiteral("公式库无法读取，没有计算。\n\n%1").arg(reason);
 }
 
-QString historyUnreadableText(const QString& reason)
-{
-    return QStringLiteral("历史号码无法读取，没有计算。\n\n%1").arg(reason);
-}
-
 QString issueNotStoredText(const QString& text3)
 {
     return QStringLiteral("历史号码中没有第“%1”期，无法验证。\n\n"
@@ -53,12 +48,7 @@ const verify::History* openHistory(platform::Database& db, int needed, const QSt
 {
     QString error = QStringLiteral("数据库没有打开。");
     const verify::History* history = db.isOpen() ? verify::cachedHistory(db.handle(), &error) : nullptr;
-    if (!history) {
-        tellCalc(historyUnreadableText(error), title);
-        return nullptr;
-    }
-    if (app::refuseWithoutHistory(history->rowCount(), needed, title)) return nullptr;
-    return history;
+    return app::refuseWithoutHistory(history ? history->rowCount() : -1, needed, title, error) ? nullptr : history;
 }
 
 std::optional<Opening> openCalculation(platform::Database& db, int calcCase, const QString& text1,

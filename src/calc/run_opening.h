@@ -27,8 +27,6 @@ extern const QString kCalcTitle;
 
 // The formula library could not be read (`reason` says why).
 QString libraryUnreadableText(const QString& reason);
-// The history could not be read.
-QString historyUnreadableText(const QString& reason);
 // The issue typed in Text3 is no stored issue (an empty box or a text that is no issue too).
 QString issueNotStoredText(const QString& text3);
 // The issue is the first stored one: no draw before it to read the formulas on.
@@ -40,7 +38,8 @@ QString keepLimitOutOfRangeText(const QString& text, int valueCount);
 void tellCalc(const QString& text, const QString& title = kCalcTitle);
 
 // The history of `db` for a run that needs `needed` stored draws: nothing, after the message
-// titled `title` (the history cannot be read, or holds too few draws), when the run cannot go on.
+// titled `title` (app::refuseWithoutHistory: the history cannot be read, or holds too few draws),
+// when the run cannot go on. Every run that reads the history of a database opens it here.
 const verify::History* openHistory(platform::Database& db, int needed, const QString& title);
 
 // Stored draws a case needs: the next draw's run reads the newest draw (one); a past issue's run

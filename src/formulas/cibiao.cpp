@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/categories.h"
 #include "app/module1.h"
 
 namespace formulas {
@@ -289,16 +290,6 @@ int16_t ZhongleiCibiao(app::Banben banben, CategoryWords list, const QString& wo
     return map.value(word, kNoCategory);
 }
 
-QString categoryCaption(app::Banben banben, int maType)
-{
-    static const char16_t* const captions[16] = {
-        u"特码", u"生肖", u"数头", u"数尾", u"数合", u"码单双", u"合单双", u"畜兽",
-        u"半波", u"段数", u"大小", u"波色", u"五行", u"肖位", u"大小双", u"半头",
-    };
-    if (maType == 0) return app::edition(banben).option1Caption0;
-    if (maType == 1) return app::edition(banben).option1Caption1;
-    if (maType < 0 || maType > 15) return {};
-    return QString::fromUtf16(captions[maType]);
-}
+QString categoryCaption(app::Banben banben, int maType) { return app::categoryCaption(banben, maType); }
 
 }  // namespace formulas

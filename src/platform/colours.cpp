@@ -89,15 +89,29 @@ void setTextColour(QWidget* widget, quint32 value)
 void applyReadablePalette()
 {
     QPalette p = QApplication::palette();
-    // The darkest of the backgrounds a disabled text stands on decides the grey.
-    QColor back = paintedBack(p.color(QPalette::Disabled, QPalette::Window));
-    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button}) {
-        const QColor b = paintedBack(p.color(QPalette::Disabled, role));
-        if (b.lightness() < back.lightness()) back = b;
-    }
-    // The lightest grey that still reads, so that a disabled text stays lighter than an enabled one.
-    int level = 128;
-    while (level > 0 && contrastRatio(QColor(level, level, level), back) < kMinContrast) --level;
+    // What a disabled text stands on: the disabled window, base and button colours, each as a
+    // frame paints it.
+    const QColor backs[3] = {paintedBack(p.color(QPalette::Disabled, QPalette::Window)),
+                             paintedBack(p.color(QPalette::Disabled, QPalette::Base)),
+                             paintedBack(p.color(QPalette::Disabled, QPalette::Button))};
+    auto readsOnAll = [&](int level) {
+        const QColor grey(level, level, level);
+        for (const QColor& back : backs)
+            if (contrastRatio(grey, back) < kMinContrast) return false;
+        return true;
+    };
+    // The grey nearest the middle that reads on all of them, darker than the window on a light
+    // palette and lighter on a dark one (the side of black or white, whichever stands out more), so
+    // that a disabled text stays fainter than an enabled one; the other side where that one has none.
+    const bool darken = contrastRatio(QColor(0, 0, 0), backs[0]) >= contrastRatio(QColor(255, 255, 255), backs[0]);
+    auto search = [&](bool down) {
+        for (int level = 128; level >= 0 && level <= 255; level += down ? -1 : 1)
+            if (readsOnAll(level)) return level;
+        return -1;
+    };
+    int level = search(darken);
+    if (level < 0) level = search(!darken);
+    if (level < 0) level = darken ? 0 : 255;
     const QColor grey(level, level, level);
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         p.setColor(QPalette::Disabled, role, grey);

@@ -47,8 +47,9 @@ QColor readableText(const QColor& text, const QColor& back);
 // the widget's own background.
 void setTextColour(QWidget* widget, quint32 value);
 // Makes the application palette's disabled texts (a box that takes no typing, a disabled button)
-// readable: a grey dark enough for kMinContrast on the disabled window, base and button colours and
-// on the shade a frame paints behind them. Called once before the first window is made.
+// readable: a grey with kMinContrast on the disabled window, base and button colours and on the
+// shade a frame paints behind them, darker than they are on a light palette and lighter on a dark
+// one. Called once before the first window is made.
 void applyReadablePalette();
 
 // The same as a style sheet rule ("color: #rrggbb") for a widget on the window's background.

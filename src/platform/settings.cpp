@@ -16,33 +16,7 @@ QSettings openStore(const QString& app)
 
 QString groupKey(const QString& section, const QString& key) { return section + QLatin1Char('/') + key; }
 
-}  // namespace
-
-QString readSetting(const QString& app, const QString& section, const QString& key, const QString& def)
-{
-    QSettings store(openStore(app));
-    if (store.status() != QSettings::NoError) return def;
-    const QVariant v = store.value(groupKey(section, key));
-    if (!v.isValid()) return def;
-    // An unquoted text with commas comes back from the INI format as a list.
-    if (v.metaType().id() == QMetaType::QStringList) return v.toStringList().join(QLatin1Char(','));
-    return v.toString();
-}
-
-bool writeSetting(const QString& app, const QString& section, const QString& key, const QString& text)
-{
-    QSettings store(openStore(app));
-    store.setValue(groupKey(section, key), text);
-    store.sync();
-    return store.status() == QSettings::NoError;
-}
-
-bool hasSetting(const QString& app, const QString& section, const QString& key)
-{
-    QSettings store(openStore(app));
-    return store.status() == QSettings::NoError && store.contains(groupKey(section, key));
-}
-
+// Parses a stored Boolean / integer text; false when the text is not one.
 bool parseBool(const QString& text, bool& out)
 {
     const QString t = text.trimmed();
@@ -63,6 +37,27 @@ bool parseInt(const QString& text, int& out)
     const int v = text.trimmed().toInt(&ok, 10);
     if (ok) out = v;
     return ok;
+}
+
+}  // namespace
+
+QString readSetting(const QString& app, const QString& section, const QString& key, const QString& def)
+{
+    QSettings store(openStore(app));
+    if (store.status() != QSettings::NoError) return def;
+    const QVariant v = store.value(groupKey(section, key));
+    if (!v.isValid()) return def;
+    // An unquoted text with commas comes back from the INI format as a list.
+    if (v.metaType().id() == QMetaType::QStringList) return v.toStringList().join(QLatin1Char(','));
+    return v.toString();
+}
+
+bool writeSetting(const QString& app, const QString& section, const QString& key, const QString& text)
+{
+    QSettings store(openStore(app));
+    store.setValue(groupKey(section, key), text);
+    store.sync();
+    return store.status() == QSettings::NoError;
 }
 
 bool readBool(const QString& app, const QString& section, const QString& key, bool def)

@@ -12,8 +12,6 @@ namespace platform {
 QString readSetting(const QString& app, const QString& section, const QString& key, const QString& def);
 // Replaces the stored text; false when the store could not be written.
 bool writeSetting(const QString& app, const QString& section, const QString& key, const QString& text);
-// Whether the key is stored at all.
-bool hasSetting(const QString& app, const QString& section, const QString& key);
 
 // "True" / "False" (any letter case) or def.
 bool readBool(const QString& app, const QString& section, const QString& key, bool def);
@@ -22,10 +20,7 @@ int readInt(const QString& app, const QString& section, const QString& key, int 
 bool writeBool(const QString& app, const QString& section, const QString& key, bool value);
 bool writeInt(const QString& app, const QString& section, const QString& key, int value);
 
-// The text forms of the store.
+// The text form of a Boolean in the store.
 inline QString boolText(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
-// Parses a stored Boolean / integer text; false when the text is not one.
-bool parseBool(const QString& text, bool& out);
-bool parseInt(const QString& text, int& out);
 
 }  // namespace platform

@@ -64,20 +64,6 @@ Value intDiv(Value a, Value b)
 }
 
 std::optional<int16_t> addInt(int32_t a, int32_t b) { return narrow<int16_t>(int64_t(a) + b); }
-std::optional<int32_t> addLong(int64_t a, int64_t b) { return narrow<int32_t>(a + b); }
-std::optional<int32_t> subLong(int64_t a, int64_t b) { return narrow<int32_t>(a - b); }
-std::optional<int32_t> mulLong(int64_t a, int64_t b)
-{
-    __int128 p = static_cast<__int128>(a) * b;
-    if (p < std::numeric_limits<int32_t>::min() || p > std::numeric_limits<int32_t>::max()) return std::nullopt;
-    return static_cast<int32_t>(p);
-}
-
-Value divide(Value a, Value b)
-{
-    if (!a || !b || *b == 0.0) return std::nullopt;
-    return *a / *b;
-}
 
 }  // namespace platform::vb
 

@@ -33,14 +33,8 @@ std::optional<int32_t> intDiv(double a, double b);
 Value mod(Value a, Value b);
 Value intDiv(Value a, Value b);
 
-// Checked Integer (16-bit) and Long (32-bit) arithmetic: Null on overflow.
+// Checked Integer (16-bit) addition: Null on overflow.
 std::optional<int16_t> addInt(int32_t a, int32_t b);
-std::optional<int32_t> addLong(int64_t a, int64_t b);
-std::optional<int32_t> subLong(int64_t a, int64_t b);
-std::optional<int32_t> mulLong(int64_t a, int64_t b);
-
-// a / b as a Double; Null when b = 0.
-Value divide(Value a, Value b);
 
 // Val: the number at the start of a text. Blanks, tabs and line feeds are skipped wherever
 // they stand; then an optional sign, digits with at most one decimal point, and an optional

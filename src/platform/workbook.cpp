@@ -107,13 +107,6 @@ bool Worksheet::setFontName(int row, int col, const QString& fontName)
     return true;
 }
 
-bool Worksheet::setColumnWidth(int col, double width)
-{
-    if (col < 0 || col >= maxCols || !std::isfinite(width) || width < 0 || width > 255) return false;
-    widths_[col] = width;
-    return true;
-}
-
 std::optional<QString> Worksheet::text(int row, int col) const
 {
     const auto it = cells_.find({row, col});
@@ -166,11 +159,6 @@ QString fillWorkbook(lxw_workbook* wb, const std::vector<std::unique_ptr<Workshe
     for (const auto& sheet : sheets) {
         lxw_worksheet* ws = workbook_add_worksheet(wb, sheet->name().toUtf8().constData());
         if (!ws) return QStringLiteral("invalid worksheet name \"%1\"").arg(sheet->name());
-        for (const auto& [col, width] : sheet->columnWidths()) {
-            lxw_row_col_options hidden = {};
-            hidden.hidden = width == 0 ? LXW_TRUE : LXW_FALSE;
-            worksheet_set_column_opt(ws, lxw_col_t(col), lxw_col_t(col), width, nullptr, &hidden);
-        }
         for (const auto& [at, cell] : sheet->cells()) {
             const auto row = lxw_row_t(at.first);
             const auto col = lxw_col_t(at.second);

@@ -33,8 +33,6 @@ public:
     bool setFontColor(int row, int col, VbColor color);
     bool setBold(int row, int col, bool bold = true);
     bool setFontName(int row, int col, const QString& fontName);
-    // Width in characters of the default font; 0 hides the column.
-    bool setColumnWidth(int col, double width);
 
     // What a cell holds, for checks before saving.
     std::optional<QString> text(int row, int col) const;
@@ -52,9 +50,8 @@ public:
         std::variant<std::monostate, QString, double> value;
         Style style;
     };
-    // Every cell given a value or a style, by (row, column); the column widths set.
+    // Every cell given a value or a style, by (row, column).
     const std::map<std::pair<int, int>, Cell>& cells() const { return cells_; }
-    const std::map<int, double>& columnWidths() const { return widths_; }
 
 private:
     friend class Workbook;
@@ -63,7 +60,6 @@ private:
 
     QString name_;
     std::map<std::pair<int, int>, Cell> cells_;
-    std::map<int, double> widths_;
 };
 
 class Workbook {

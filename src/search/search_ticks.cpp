@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/history_needed.h"
 #include "app/module1.h"
 #include "platform/vb.h"
 #include "search/search_window.h"
@@ -236,10 +237,7 @@ QString foundListFullMessage(int count)
         .arg(count);
 }
 
-QString historyUnreadableMessage(const QString& error)
-{
-    return QStringLiteral("无法读取开奖记录，搜索未开始。\n%1").arg(error);
-}
+QString historyUnreadableMessage(const QString& error) { return app::historyUnreadableText(error); }
 
 QString badConstantMessage(const QString& text6)
 {

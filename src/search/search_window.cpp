@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/categories.h"
 #include "app/databases.h"
 #include "app/history_needed.h"
 #include "app/module1.h"
@@ -51,11 +52,6 @@ constexpr std::array<DefaultRow, 16> kPingmaDefaults = {{
     {56, 6, 12, 4, 55, 6, 12, 7},
 }};
 
-const char16_t* const kOption1Captions[16] = {
-    u"特码", u"生肖", u"数头", u"数尾", u"数合", u"码单双", u"合单双", u"畜兽",
-    u"半波", u"段数", u"大小", u"波色", u"五行", u"肖位", u"大小双", u"半头",
-};
-
 const char16_t* const kStatisticNames[5] = {u"正确率", u"最大连错", u"最大连对", u"最后连错", u"最后连对"};
 
 QString shaSheng(bool kill) { return kill ? QStringLiteral("杀") : QStringLiteral("生"); }
@@ -94,20 +90,11 @@ float defaultBound(app::Banben banben, int category, int key)
     return table[static_cast<size_t>(category)][static_cast<size_t>(column)];
 }
 
-QString option1Caption(app::Banben banben, int k)
-{
-    if (k == 0) return app::edition(banben).option1Caption0;
-    if (k == 1) return app::edition(banben).option1Caption1;
-    return k >= 0 && k < 16 ? QString::fromUtf16(kOption1Captions[k]) : QString();
-}
+QString option1Caption(app::Banben banben, int k) { return app::categoryCaption(banben, k); }
 
 QString label4Caption(app::Banben banben, int k)
 {
-    if (k == 0) return banben == app::BanbenTema ? QStringLiteral("特码")
-                       : banben == app::BanbenPingte ? QStringLiteral("平特码")
-                                                     : QStringLiteral("平码");
-    if (k == 14) return QStringLiteral("半单双");
-    return option1Caption(app::BanbenTema, k);
+    return app::categoryCaption(banben, k, app::CaptionPlace::PlanLabels);
 }
 
 QString numberText(double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); }
@@ -253,12 +240,7 @@ bool GsglLogic::refusedWithoutHistory(const QString& title)
 {
     QString error;
     const int draws = engine_.storedDraws(&error);
-    if (draws < 0) {
-        platform::ui().messageBox(historyUnreadableMessage(error), title,
-                                  platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
-        return true;
-    }
-    return app::refuseWithoutHistory(draws, kSearchDrawsNeeded, title);
+    return app::refuseWithoutHistory(draws, kSearchDrawsNeeded, title, error);
 }
 
 void GsglLogic::command1()

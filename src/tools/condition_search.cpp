@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/categories.h"
 #include "formulas/cibiao.h"
 #include "search/vocabulary.h"
 #include "verify/formula_engine.h"
@@ -36,7 +37,8 @@ std::vector<ConditionParam> buildCandidates(bool bolYear, bool bolDqkj)
 // (平位's 号码) the word the main window gives the category, which the parser reads.
 QString categoryWordFor(app::Banben banben, int maType)
 {
-    const QStringList words = {conditionCategoryCaption(banben, maType), formulas::categoryCaption(banben, maType)};
+    const QStringList words = {app::categoryCaption(banben, maType, app::CaptionPlace::ConditionSearch),
+                               app::categoryCaption(banben, maType)};
     for (const QString& w : words) {
         const QString header = (w + QStringLiteral("类")).left(3);
         if (formulas::ZhongleiCibiao(banben, formulas::CategoryWords::Header, header) == maType &&
@@ -47,17 +49,6 @@ QString categoryWordFor(app::Banben banben, int maType)
 }
 
 }  // namespace
-
-QString conditionCategoryCaption(app::Banben banben, int maType)
-{
-    static const char16_t* const captions[16] = {
-        u"特码", u"生肖", u"数头", u"数尾", u"数合", u"码单双", u"合单双", u"畜兽",
-        u"半波", u"段数", u"大小", u"波色", u"五行", u"肖位", u"大小双", u"半头",
-    };
-    if (maType == 0) return app::edition(banben).gscsssOption1Caption0;
-    if (maType < 0 || maType > 15) return {};
-    return QString::fromUtf16(captions[maType]);
-}
 
 QString attributeName(int ball, char letter)
 {

@@ -38,10 +38,6 @@ struct ConditionParam {
     int cls = DrawnOrder;
 };
 
-// Caption of the window's category button maType (0..15) in the edition: 特码 (平特码, 号码, 平码
-// in the other editions), 生肖, 数头 ... 半头 alike in every edition.
-QString conditionCategoryCaption(app::Banben banben, int maType);
-
 // Name of attribute letter x of ball 1..7: "平" + ball + word for the regular balls, "特" + word
 // for the special number (平3肖, 平1半头, 特码, 特合尾).
 QString attributeName(int ball, char letter);

@@ -15,13 +15,14 @@
 #include <cmath>
 #include <optional>
 
+#include "app/categories.h"
 #include "app/databases.h"
 #include "app/edition.h"
 #include "app/forms.h"
 #include "app/frmmain.h"
-#include "app/history_needed.h"
 #include "app/module1.h"
 #include "app/uifonts.h"
+#include "calc/run_opening.h"
 #include "formulas/found_formulas.h"
 #include "platform/choice.h"
 #include "platform/settings.h"
@@ -132,7 +133,8 @@ frmGscsSs::frmGscsSs(QWidget* parent) : QDialog(parent)
     auto* kinds = new QGroupBox(QStringLiteral("公式种类选择"), this);
     auto* kindsLayout = new QGridLayout(kinds);
     for (int i = 0; i < 16; ++i) {
-        auto* b = new QRadioButton(conditionCategoryCaption(app::m1().intBanben, i), kinds);
+        auto* b = new QRadioButton(
+            app::categoryCaption(app::m1().intBanben, i, app::CaptionPlace::ConditionSearch), kinds);
         named(b, QStringLiteral("Option1_%1").arg(i));
         if (*kCategoryLetters[i]) b->setToolTip(QString::fromLatin1(kCategoryLetters[i]));
         Option1[size_t(i)] = b;
@@ -359,13 +361,8 @@ void frmGscsSs::Command4_Click()
 {
     // The matching reads the typed issues' draws: without a readable history holding one, it is
     // told and nothing changes.
-    QString error;
-    const verify::History* h = verify::cachedHistory(db_->handle(), &error);
-    if (!h) {
-        message(QStringLiteral("无法读取历史号码：%1").arg(error), kTitle);
-        return;
-    }
-    if (app::refuseWithoutHistory(h->rowCount(), 1, kTitle)) return;
+    const verify::History* h = calc::openHistory(*db_, 1, kTitle);
+    if (!h) return;
     Command2->setEnabled(false);
     Option1_Click();
     found = matchParameters(*h, rows, intYuanShu, candidates());

@@ -460,18 +460,6 @@ Program Program::sum(const std::vector<SumTerm>& terms, int32_t constant)
     return prog;
 }
 
-bool Program::sameCode(const Program& other) const
-{
-    if (code_.size() != other.code_.size() || depth_ != other.depth_ || whole_ != other.whole_) return false;
-    for (size_t i = 0; i < code_.size(); ++i) {
-        const Instr &a = code_[i], &b = other.code_[i];
-        if (a.op != b.op || a.src != b.src || (a.src == Src::Column && a.column != b.column) ||
-            (a.src == Src::Const && a.k != b.k))
-            return false;
-    }
-    return true;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Evaluation: column at a time over blocks of rows.
 

@@ -74,9 +74,6 @@ public:
     // without writing or reading the text (the formula search scores its candidates this way).
     static Program sum(const std::vector<SumTerm>& terms, int32_t constant);
 
-    // The same instructions as `other` (what a test of sum() compares).
-    bool sameCode(const Program& other) const;
-
     // True when the result is always a whole number (no / and no fractional literal).
     bool isWhole() const { return whole_; }
 

@@ -1,5 +1,7 @@
 // Start-up of the main window: settings and their menu marks, the panel's remembered choices,
 // the databases, the formula ticks, the issue boxes and the tables of the issue in hand.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QDate>
 #include <QFile>
@@ -251,4 +253,29 @@ TEST_F(MainWindowTest, PingweiTicksEveryPositionAndShowsPositionOne)
     w.Option4[1]->setChecked(true);
     EXPECT_EQ(m1().intPingWei, 1);
     EXPECT_EQ(w.MSFlexGrid2->rows(), 3);
+}
+
+// The position picker answers every choice as the other option buttons do: a choice through the
+// accessibility interface (a screen reader's toggle, which checks the button without a click)
+// switches the position, and a click on the chosen position shows it again.
+TEST_F(MainWindowTest, PingweiPositionPickerAnswersEveryKindOfChoice)
+{
+    addFormulas("formula1.mdb", 2);
+    addFormulas("formula4.mdb", 5);
+    frmMain& w = start(BanbenPingwei);
+    w.show();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w.Option4[4]);
+    ASSERT_TRUE(iface && iface->actionInterface());
+    iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(w.Option4[4]->isChecked());
+    EXPECT_EQ(m1().intPingWei, 4);
+    EXPECT_EQ(w.MSFlexGrid2->rows(), 6);
+
+    // As a history writer leaves it: another position's formulas shown under the chosen 平4.
+    m1().intPingWei = 1;
+    w.AddGongshi();
+    ASSERT_EQ(w.MSFlexGrid2->rows(), 3);
+    w.Option4[4]->click();
+    EXPECT_EQ(m1().intPingWei, 4);
+    EXPECT_EQ(w.MSFlexGrid2->rows(), 6);
 }

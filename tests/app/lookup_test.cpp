@@ -196,10 +196,10 @@ TEST_F(Lookup, ElementNumberSets)
     EXPECT_EQ(m.intWxHaoma[4][1], 1);
     EXPECT_EQ(m.strWxHaoma[2], "");
     EXPECT_FALSE(m.strWxHaoma[1].contains("49"));
-    EXPECT_EQ(elementIndexOf(12), 0);
-    EXPECT_EQ(elementIndexOf(16), 4);
-    EXPECT_EQ(elementIndexOf(49), -1);
-    EXPECT_EQ(elementIndexOf(40), 1);
+    EXPECT_EQ(elementIndexOf(12, m.strWxHaoma), 0);
+    EXPECT_EQ(elementIndexOf(16, m.strWxHaoma), 4);
+    EXPECT_EQ(elementIndexOf(49, m.strWxHaoma), -1);
+    EXPECT_EQ(elementIndexOf(40, m.strWxHaoma), 1);
 
     // With base 1 a stored 0 is no element at all.
     m.intWxJin = 1, m.intWxMu = 2, m.intWxShui = 3, m.intWxHuo = 4, m.intWxTu = 5;

@@ -145,8 +145,8 @@ TEST_P(Settings, ChangingOneSettingStoresThatKeyAlone)
     EXPECT_EQ(m.intWxTu, 5);
     ASSERT_TRUE(setSetting("YEAR", 0));
     EXPECT_EQ(platform::readSetting(edition(b).appName, kIniSetting, "YEAR", ""), "False");
-    EXPECT_EQ(settingValue("JSQS"), 7);
-    EXPECT_EQ(settingValue("YEAR"), 0);
+    EXPECT_EQ(m.intJsqsIndex, 7);
+    EXPECT_FALSE(m.bolYear);
 
     // Out of range or unknown: nothing changes.
     EXPECT_FALSE(setSetting("JSQS", 10));
@@ -157,7 +157,9 @@ TEST_P(Settings, ChangingOneSettingStoresThatKeyAlone)
     // RewDel exists only outside the 平位 edition.
     EXPECT_EQ(setSetting("RewDel", 0), b != BanbenPingwei);
     EXPECT_EQ(storedKeys(b).contains("RewDel"), b != BanbenPingwei);
-    EXPECT_EQ(settingValue("RewDel"), b == BanbenPingwei ? -1 : 0);
+    if (b != BanbenPingwei) {
+        EXPECT_FALSE(m.bolRewDel);
+    }
 }
 
 TEST_P(Settings, ZodiacBaseRecomputesTheActiveValues)

@@ -103,7 +103,7 @@ TEST(StartupSteps, YearTablesFollowTheNextIssue)
         int members = 0;
         for (int e = 0; e < 5; ++e) members += m.strWxHaoma[e].size() / 3;
         EXPECT_EQ(members, 49);
-        EXPECT_EQ(elementIndexOf(1), m.intHmWx[1]);
+        EXPECT_EQ(elementIndexOf(1, m.strWxHaoma), m.intHmWx[1]);
     }
 
     // Without the five-element database the table stays as it was: 0 for every number.

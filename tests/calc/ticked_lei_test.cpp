@@ -3,7 +3,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "app/history_needed.h"
 #include "calc/category_reading.h"
+#include "calc/run_opening.h"
 #include "grids/grids_fixture.h"
 
 using namespace app;
@@ -47,7 +49,8 @@ protected:
         m.intXxlbRows = 99;
         m.intJsZhonglei = 12;
     }
-    void expectNoRunWithout(const char* table);
+    // `told`: the start of the one message.
+    void expectNoRunWithout(const char* table, const QString& told);
 };
 
 TEST_F(TickedLeiTest, NextDrawTalliesTheTickedFormulasAndRewritesTheirRows)
@@ -155,7 +158,7 @@ TEST_F(TickedLeiTest, PositionEditionTicksAndReadsThePositionsOwnFormulas)
 }
 
 // A table that cannot be read: a message, and nothing computed or changed.
-void TickedLeiTest::expectNoRunWithout(const char* table)
+void TickedLeiTest::expectNoRunWithout(const char* table, const QString& told)
 {
     frmMain& w = startFixture();
     {
@@ -166,10 +169,12 @@ void TickedLeiTest::expectNoRunWithout(const char* table)
     presetResults();
     ui.answerButton(platform::MsgResult::Ok);
     w.CalcNextTickedLei();
-    EXPECT_EQ(ui.calls(platform::ScriptedUi::Kind::MessageBox).size(), 1);
+    const auto boxes = ui.calls(platform::ScriptedUi::Kind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].text.startsWith(told)) << boxes[0].text.toStdString();
     EXPECT_EQ(m1().intLeiETrrcount[0], -7);
     EXPECT_EQ(m1().intXxlbRows, 99);
 }
 
-TEST_F(TickedLeiTest, UnreadableLibraryRunsNothing) { expectNoRunWithout("Gongshi"); }
-TEST_F(TickedLeiTest, UnreadableHistoryRunsNothing) { expectNoRunWithout("Lishi"); }
+TEST_F(TickedLeiTest, UnreadableLibraryRunsNothing) { expectNoRunWithout("Gongshi", calc::libraryUnreadableText({})); }
+TEST_F(TickedLeiTest, UnreadableHistoryRunsNothing) { expectNoRunWithout("Lishi", historyUnreadableText({})); }

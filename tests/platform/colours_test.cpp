@@ -2,6 +2,9 @@
 // its background, over every text and back colour the windows use.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <utility>
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QHash>
@@ -152,38 +155,55 @@ TEST(Colours, ControlsTakeTheirTextColourReadableOnTheirOwnBackground)
     EXPECT_GE(contrastRatio(ruled, QPalette().color(QPalette::Window)), kMinContrast);
 }
 
+// On the style's own light palette and on a dark system palette alike.
 TEST(Colours, DisabledTextsAreReadableOnWhatTheStylePaintsBehindThem)
 {
     const QPalette before = QApplication::palette();
-    applyReadablePalette();
-    // A box that takes no typing (the five-element window's year difference), alone and in a frame.
-    QGroupBox frame(QStringLiteral("公式参数"));
-    auto* inFrame = new QLineEdit(QStringLiteral("0"));
-    (new QVBoxLayout(&frame))->addWidget(inFrame);
-    QLineEdit alone(QStringLiteral("0"));
-    for (QLineEdit* box : {inFrame, static_cast<QLineEdit*>(&alone)}) {
-        box->setEnabled(false);
-        QWidget* top = box->window();
-        top->resize(160, 80);
-        const QImage shot = top->grab().toImage();
-        QHash<QRgb, int> counts;
-        const QRect r(box->mapTo(top, QPoint(0, 0)), box->size());
-        for (int y = r.top() + 3; y <= r.bottom() - 3; ++y)
-            for (int x = r.left() + 3; x <= r.right() - 3; ++x) ++counts[shot.pixel(x, y)];
-        QRgb painted = 0;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-            if (it.value() > counts.value(painted)) painted = it.key();
-        EXPECT_GE(contrastRatio(box->palette().color(QPalette::Disabled, QPalette::Text), QColor(painted)), kMinContrast)
-            << QColor(painted).name().toStdString();
-    }
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText}) {
-        const QColor text = QApplication::palette().color(QPalette::Disabled, role);
-        // Still a grey, lighter than the texts of what can be used.
-        EXPECT_EQ(text.red(), text.green());
-        EXPECT_EQ(text.green(), text.blue());
-        EXPECT_GT(text.lightness(), QApplication::palette().color(QPalette::Active, role).lightness() + 40);
-        EXPECT_GE(contrastRatio(text, QApplication::palette().color(QPalette::Disabled, QPalette::Window).darker(110)),
-                  kMinContrast);
+    QPalette dark = before;
+    for (auto [role, colour] : {std::pair{QPalette::Window, "#2a2a2a"}, {QPalette::Base, "#1e1e1e"},
+                                {QPalette::Button, "#353535"}, {QPalette::WindowText, "#ffffff"},
+                                {QPalette::Text, "#ffffff"}, {QPalette::ButtonText, "#ffffff"}})
+        dark.setColor(role, QColor(colour));
+    for (const auto& [name, palette] : {std::pair{"light", before}, {"dark", dark}}) {
+        SCOPED_TRACE(name);
+        QApplication::setPalette(palette);
+        applyReadablePalette();
+        const QPalette applied = QApplication::palette();
+        // A box that takes no typing (the five-element window's year difference), alone and in a frame.
+        QGroupBox frame(QStringLiteral("公式参数"));
+        auto* inFrame = new QLineEdit(QStringLiteral("0"));
+        (new QVBoxLayout(&frame))->addWidget(inFrame);
+        QLineEdit alone(QStringLiteral("0"));
+        for (QLineEdit* box : {inFrame, static_cast<QLineEdit*>(&alone)}) {
+            box->setEnabled(false);
+            QWidget* top = box->window();
+            top->resize(160, 80);
+            const QImage shot = top->grab().toImage();
+            QHash<QRgb, int> counts;
+            const QRect r(box->mapTo(top, QPoint(0, 0)), box->size());
+            for (int y = r.top() + 3; y <= r.bottom() - 3; ++y)
+                for (int x = r.left() + 3; x <= r.right() - 3; ++x) ++counts[shot.pixel(x, y)];
+            QRgb painted = 0;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                if (it.value() > counts.value(painted)) painted = it.key();
+            EXPECT_GE(contrastRatio(box->palette().color(QPalette::Disabled, QPalette::Text), QColor(painted)),
+                      kMinContrast)
+                << QColor(painted).name().toStdString();
+        }
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            const QColor text = applied.color(QPalette::Disabled, role);
+            // Still a grey, fainter than the texts of what can be used.
+            EXPECT_EQ(text.red(), text.green());
+            EXPECT_EQ(text.green(), text.blue());
+            EXPECT_GT(std::abs(text.lightness() - applied.color(QPalette::Active, role).lightness()), 40);
+            // Readable on every disabled background, and on the shade a frame paints behind it.
+            for (QPalette::ColorRole back : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+                const QColor b = applied.color(QPalette::Disabled, back);
+                for (const QColor& shade : {b, b.lightness() >= 128 ? b.darker(110) : b.lighter(110)})
+                    EXPECT_GE(contrastRatio(text, shade), kMinContrast)
+                        << text.name().toStdString() << " on " << shade.name().toStdString();
+            }
+        }
     }
     QApplication::setPalette(before);
 }

@@ -25,9 +25,6 @@ TEST_F(SettingsStoreTest, AbsentKeyGivesDefaultAndWritesNothing)
     EXPECT_TRUE(readBool(kApp, kSection, "Flag", true));
     EXPECT_FALSE(readBool(kApp, kSection, "Flag", false));
     EXPECT_EQ(readInt(kApp, kSection, "Number", 42), 42);
-    EXPECT_FALSE(hasSetting(kApp, kSection, "Key"));
-    EXPECT_FALSE(hasSetting(kApp, kSection, "Flag"));
-    EXPECT_FALSE(hasSetting(kApp, kSection, "Number"));
     EXPECT_TRUE(QSettings(QSettings::IniFormat, QSettings::UserScope, kApp).allKeys().isEmpty());
 }
 
@@ -49,8 +46,8 @@ TEST_F(SettingsStoreTest, ValuesAreStoredAsTextAndReadBack)
     EXPECT_EQ(readSetting(kApp, kSection, "Text", ""), QStringLiteral("2015001, 特码; a=b"));
 
     // Another application name is another store; another section another group.
-    EXPECT_FALSE(hasSetting(kApp + "X", kSection, "Flag"));
-    EXPECT_FALSE(hasSetting(kApp, "OtherSection", "Flag"));
+    EXPECT_EQ(readSetting(kApp + "X", kSection, "Flag", "?"), "?");
+    EXPECT_EQ(readSetting(kApp, "OtherSection", "Flag", "?"), "?");
 }
 
 TEST_F(SettingsStoreTest, TextThatIsNotOfTheTypeGivesDefault)

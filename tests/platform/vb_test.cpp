@@ -36,12 +36,10 @@ TEST(VbArithmetic, ModAndIntegerDivisionOnRoundedOperands)
     }
 }
 
-TEST(VbArithmetic, NullPropagatesAndDivisionByZeroIsNull)
+TEST(VbArithmetic, NullPropagatesThroughModAndIntegerDivision)
 {
     EXPECT_FALSE(mod(Value{}, Value{3.0}).has_value());
     EXPECT_FALSE(intDiv(Value{3.0}, Value{}).has_value());
-    EXPECT_FALSE(divide(Value{1.0}, Value{0.0}).has_value());
-    EXPECT_EQ(divide(Value{1.0}, Value{4.0}), 0.25);
     EXPECT_EQ(mod(Value{-13.0}, Value{12.0}), -1.0);
 }
 
@@ -52,9 +50,6 @@ TEST(VbArithmetic, OverflowOfIntegerAndLongIsAnError)
     EXPECT_EQ(cint(32767.4), 32767);
     EXPECT_FALSE(cint(32767.5).has_value());   // rounds to 32768
     EXPECT_EQ(cint(-32768.5), -32768);         // rounds to the even -32768
-    EXPECT_FALSE(addLong(2147483647, 1).has_value());
-    EXPECT_FALSE(mulLong(65536, 65536).has_value());
-    EXPECT_EQ(mulLong(-65536, 32768), -2147483648LL);
     EXPECT_EQ(clng(-2147483648.4), -2147483648LL);
     EXPECT_EQ(True, -1);
     EXPECT_EQ(fromBool(true), -1);

@@ -70,8 +70,6 @@ TEST(Workbook, SavesCellsColoursAndFontsAsXlsxUnderTheXlsName)
     EXPECT_TRUE(s.setFontColor(3, 0, 0x0000FF));                    // red font colour
     EXPECT_TRUE(s.setBold(0, 0));
     EXPECT_TRUE(s.setFontName(0, 0, QStringLiteral("宋体")));
-    EXPECT_TRUE(s.setColumnWidth(0, 12));
-    EXPECT_TRUE(s.setColumnWidth(16, 0));                           // a hidden column
     EXPECT_EQ(s.text(1, 0), std::optional<QString>(QStringLiteral("2007001")));
     EXPECT_EQ(s.number(1, 1), std::optional<double>(12.5));
     book.addSheet(QStringLiteral("Sheet2")).setText(0, 0, QStringLiteral("二"));
@@ -93,7 +91,6 @@ TEST(Workbook, SavesCellsColoursAndFontsAsXlsxUnderTheXlsName)
     EXPECT_TRUE(sheet.contains("<c r=\"B2\"><v>12.5</v></c>")) << "a number cell";
     EXPECT_TRUE(sheet.contains("r=\"L2\""));
     EXPECT_TRUE(sheet.contains("r=\"L3\""));                        // a fill alone makes a cell
-    EXPECT_TRUE(sheet.contains("hidden=\"1\""));
     const QByteArray styles = zipMember(path, "xl/styles.xml");
     EXPECT_TRUE(styles.contains("<fgColor rgb=\"FF0000FF\"/>")) << "VB &HFF0000 is blue";
     EXPECT_TRUE(styles.contains("<fgColor rgb=\"FF00FF00\"/>")) << "VB 65280 is green";
@@ -116,7 +113,6 @@ TEST(Workbook, RejectsCellsASheetCannotHold)
     EXPECT_FALSE(s.setNumber(0, 0, std::nan("")));
     EXPECT_FALSE(s.setNumber(0, 0, std::numeric_limits<double>::infinity()));
     EXPECT_FALSE(s.setFill(0, 0, 0x8000000F));   // a system colour, not an RGB value
-    EXPECT_FALSE(s.setColumnWidth(-1, 10));
     EXPECT_EQ(s.text(0, 0), std::nullopt);
 }
 

@@ -3,6 +3,9 @@
 // per-draw scoring on the real history in all four editions.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "app/module1.h"
 #include "search/generator.h"
 #include "search/plain_scoring.h"
@@ -36,6 +39,8 @@ Score scoreConstant(const verify::History& h, const QString& value, int category
 TEST(SearchScoring, ProgramFromTheTermsIsTheProgramOfTheText)
 {
     fixture::fillModule1(app::BanbenTema);
+    const verify::History h = fixture::randomHistory(60, 7);
+    std::vector<double> fromTerms(size_t(h.rowCount())), fromText(size_t(h.rowCount()));
     for (bool year : {true, false}) {
         app::m1().bolYear = year;
         const SearchState s = vocabularyState(true);
@@ -48,7 +53,16 @@ TEST(SearchScoring, ProgramFromTheTermsIsTheProgramOfTheText)
             const Composed t = candidateTexts(c, s, TextForm::Header, 0);
             const auto compiled = verify::Program::compile(t.gongshi);
             ASSERT_TRUE(compiled) << t.gongshi.toStdString();
-            ASSERT_TRUE(columns.program(c).sameCode(*compiled)) << t.gongshi.toStdString();
+            const verify::Program built = columns.program(c);
+            EXPECT_EQ(built.isWhole(), compiled->isWhole()) << t.gongshi.toStdString();
+            // The same value on every draw (Null, NaN here, where the text's value is Null).
+            built.evaluate(h, 0, h.rowCount(), fromTerms.data());
+            compiled->evaluate(h, 0, h.rowCount(), fromText.data());
+            for (int r = 0; r < h.rowCount(); ++r) {
+                const double a = fromTerms[size_t(r)], b = fromText[size_t(r)];
+                ASSERT_TRUE(a == b || (std::isnan(a) && std::isnan(b)))
+                    << t.gongshi.toStdString() << " on draw " << r << ": " << a << " against " << b;
+            }
         }
     }
 }

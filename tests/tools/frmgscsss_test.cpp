@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <utility>
+
 #include "app/databases.h"
 #include "app/history_needed.h"
 #include "app/lookup.h"
@@ -22,6 +24,7 @@
 #include "formulas/jiexi.h"
 #include "formulas/qt_print.h"
 #include "history/history_import.h"
+#include "platform/db.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
 #include "support/fixtures.h"
@@ -303,18 +306,29 @@ TEST_F(ConditionWindow, AnAccessibleToggleRunsEachOptionHandlerOnce)
     EXPECT_EQ(w->strShaSheng, "生");
 }
 
+// With no draw stored, and then with a history that cannot be read, the matching tells so in the
+// words every run that reads the history uses.
 TEST_F(ConditionWindow, MatchingWithoutDrawsIsRefusedAndChangesNothing)
 {
     confirm("1");
     type("2014120", {"33"});
-    ASSERT_TRUE(app::dbFormula().exec("DELETE FROM Lishi"));
-    w->Option1[4]->setChecked(true);
-    w->strLeiMing.clear();
-    w->Command4_Click();
-    ASSERT_EQ(messages().size(), 1);
-    EXPECT_EQ(messages()[0].text, app::historyNeededText(0, 1));
-    EXPECT_EQ(messages()[0].title, "参数设置公式搜索");
-    EXPECT_TRUE(w->Command2->isEnabled());
-    EXPECT_TRUE(w->strLeiMing.isEmpty());
-    EXPECT_EQ(w->List2[1]->count(), 0);
+    qsizetype told = 0;
+    for (const auto& [statement, text] : {std::pair{"DELETE FROM Lishi", app::historyNeededText(0, 1)},
+                                          {"DROP TABLE Lishi", app::historyUnreadableText(QString())}}) {
+        SCOPED_TRACE(statement);
+        {
+            platform::Database other;   // as another program changes the database
+            ASSERT_TRUE(other.open(folder.path("formula.mdb")));
+            ASSERT_TRUE(other.exec(QString::fromUtf8(statement)));
+        }
+        w->Option1[4]->setChecked(true);
+        w->strLeiMing.clear();
+        w->Command4_Click();
+        ASSERT_EQ(messages().size(), ++told);
+        EXPECT_TRUE(messages().back().text.startsWith(text)) << messages().back().text.toStdString();
+        EXPECT_EQ(messages().back().title, "参数设置公式搜索");
+        EXPECT_TRUE(w->Command2->isEnabled());
+        EXPECT_TRUE(w->strLeiMing.isEmpty());
+        EXPECT_EQ(w->List2[1]->count(), 0);
+    }
 }

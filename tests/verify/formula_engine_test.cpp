@@ -87,8 +87,9 @@ TEST(JetArithmetic, Table)
 
 TEST(JetArithmetic, AgreesWithThePlatformRulesOnRandomOperands)
 {
-    // The evaluator works on blocks of numbers; its MOD, \ and checked Long arithmetic must give
-    // what the platform's VB rules give, halves, negatives and the edges of the Long range included.
+    // The evaluator works on blocks of numbers; its MOD and \ must give what the platform's VB rules
+    // give, and its sums and products of whole numbers Null beyond the Long range, halves, negatives
+    // and the edges of the Long range included.
     std::mt19937_64 rng(3);
     const double edges[] = {0, 0.5, 1.5, 2.5, -0.5, -2.5, 7, -7, 49, 2147483647.0, -2147483648.0, 2147483647.5,
                             -2147483648.5, 1e10, 12.49999, 0.4};
@@ -112,10 +113,10 @@ TEST(JetArithmetic, AgreesWithThePlatformRulesOnRandomOperands)
             const QString ia = QString::number(qint64(a)), ib = QString::number(qint64(b));
             const auto sum = Program::compile(QStringLiteral("(%1) + (%2)").arg(ia, ib))->evaluateRow(h, 0);
             const auto product = Program::compile(QStringLiteral("(%1) * (%2)").arg(ia, ib))->evaluateRow(h, 0);
-            const auto s = platform::vb::addLong(int64_t(a), int64_t(b));
-            const auto p = platform::vb::mulLong(int64_t(a), int64_t(b));
-            EXPECT_EQ(sum, s ? std::optional<double>(*s) : std::nullopt) << ia.toStdString() << " + " << ib.toStdString();
-            EXPECT_EQ(product, p ? std::optional<double>(*p) : std::nullopt) << ia.toStdString() << " * " << ib.toStdString();
+            // Whole operands give a Long: Null (an overflow) outside its range.
+            auto asLong = [](double r) { return r >= -2147483648.0 && r <= 2147483647.0 ? std::optional<double>(r) : std::nullopt; };
+            EXPECT_EQ(sum, asLong(a + b)) << ia.toStdString() << " + " << ib.toStdString();
+            EXPECT_EQ(product, asLong(a * b)) << ia.toStdString() << " * " << ib.toStdString();
         }
     }
 }

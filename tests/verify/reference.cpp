@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "platform/vb.h"
 
@@ -15,6 +16,22 @@ using Num = std::optional<int64_t>;
 using Tri = std::optional<bool>;
 
 namespace {
+
+// Long (32-bit) arithmetic as Jet does it: a result outside the range is an overflow (Null).
+std::optional<int32_t> checkedLong(__int128 r)
+{
+    if (r < std::numeric_limits<int32_t>::min() || r > std::numeric_limits<int32_t>::max()) return std::nullopt;
+    return static_cast<int32_t>(r);
+}
+std::optional<int32_t> addLong(int64_t a, int64_t b) { return checkedLong(__int128(a) + b); }
+std::optional<int32_t> subLong(int64_t a, int64_t b) { return checkedLong(__int128(a) - b); }
+std::optional<int32_t> mulLong(int64_t a, int64_t b) { return checkedLong(__int128(a) * b); }
+// a / b as a Double; Null when b = 0.
+vb::Value divide(vb::Value a, vb::Value b)
+{
+    if (!a || !b || *b == 0.0) return std::nullopt;
+    return *a / *b;
+}
 
 // ---------------------------------------------------------------------------------------------
 // The expression, interpreted on one draw.
@@ -70,7 +87,7 @@ private:
     {
         if (!a.v || !b.v) return {std::nullopt, a.whole && b.whole};
         if (a.whole && b.whole) {
-            const auto r = sign > 0 ? vb::addLong(int64_t(*a.v), int64_t(*b.v)) : vb::subLong(int64_t(*a.v), int64_t(*b.v));
+            const auto r = sign > 0 ? addLong(int64_t(*a.v), int64_t(*b.v)) : subLong(int64_t(*a.v), int64_t(*b.v));
             return {r ? vb::Value(*r) : std::nullopt, true};
         }
         return {sign > 0 ? *a.v + *b.v : *a.v - *b.v, false};
@@ -79,7 +96,7 @@ private:
     {
         if (!a.v || !b.v) return {std::nullopt, a.whole && b.whole};
         if (a.whole && b.whole) {
-            const auto r = vb::mulLong(int64_t(*a.v), int64_t(*b.v));
+            const auto r = mulLong(int64_t(*a.v), int64_t(*b.v));
             return {r ? vb::Value(*r) : std::nullopt, true};
         }
         return {*a.v * *b.v, false};
@@ -172,7 +189,7 @@ private:
         V a = unary();
         for (;;) {
             if (symbol("*")) a = mul(a, unary());
-            else if (symbol("/")) a = {vb::divide(a.v, unary().v), false};
+            else if (symbol("/")) a = {divide(a.v, unary().v), false};
             else return a;
         }
     }
@@ -267,19 +284,19 @@ Num jidiv(Num a, int64_t m)
 Num jadd(Num a, Num b)
 {
     if (!a || !b) return std::nullopt;
-    const auto r = vb::addLong(*a, *b);
+    const auto r = addLong(*a, *b);
     return r ? Num(*r) : std::nullopt;
 }
 Num jsub(Num a, Num b)
 {
     if (!a || !b) return std::nullopt;
-    const auto r = vb::subLong(*a, *b);
+    const auto r = subLong(*a, *b);
     return r ? Num(*r) : std::nullopt;
 }
 Num jmul(Num a, Num b)
 {
     if (!a || !b) return std::nullopt;
-    const auto r = vb::mulLong(*a, *b);
+    const auto r = mulLong(*a, *b);
     return r ? Num(*r) : std::nullopt;
 }
 Tri eq(Num a, Num b) { return a && b ? Tri(*a == *b) : std::nullopt; }
