@@ -22,6 +22,14 @@ QString categoryCaption(Banben banben, int k, CaptionPlace place)
     case CaptionPlace::ConditionSearch:
         if (k == 0) return e.gscsssOption1Caption0;
         break;
+    case CaptionPlace::BreakdownTabs:
+        if (k == 0 && banben == BanbenPingma) return QStringLiteral("平码");
+        if (k == 14) return QStringLiteral("半单双");
+        break;
+    case CaptionPlace::PositionList:
+        if (k == 0 && banben == BanbenPingte) return QStringLiteral("平特码");
+        if (k == 0 && (banben == BanbenPingma || banben == BanbenPingwei)) return QStringLiteral("号码");
+        break;
     }
     return QString::fromUtf16(captions[k]);
 }

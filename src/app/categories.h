@@ -22,6 +22,12 @@ enum class CaptionPlace {
     // The category buttons Option1 of the parameter-condition search window: category 0 by the
     // edition ("特码", "平特码", "号码", "平码"), 1 "生肖" in every edition.
     ConditionSearch,
+    // The tabs of the per-category breakdown window: category 0 "特码" ("平码" in the 平码 edition),
+    // 1 "生肖" in every edition, 14 "半单双".
+    BreakdownTabs,
+    // The category buttons of the position-value list window: category 0 "特码", "平特码" or, in the
+    // 平位 and 平码 editions, "号码"; 1 "生肖" in every edition.
+    PositionList,
 };
 
 // Caption of category k (0..15) in the edition at that place; empty for k outside 0..15.

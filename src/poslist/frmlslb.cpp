@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "app/categories.h"
 #include "app/module1.h"
 #include "app/uifonts.h"
 #include "platform/choice.h"
@@ -31,16 +32,14 @@ QPointer<frmLslb>& slot()
     return s;
 }
 
+// The category of each button, top to bottom, and its tool tip.
 struct OptionRow {
     int index;
-    const char* caption;
     const char* tip;
 };
-// Top to bottom.
 constexpr OptionRow kOptions[16] = {
-    {0, "特码", "A"}, {1, "生肖", "B"}, {11, "波色", "C"}, {2, "数头", "E"}, {3, "数尾", "F"}, {4, "数合", "G"},
-    {10, "大小", "M"}, {5, "码单双", "K"}, {6, "合单双", "L"}, {14, "大小双", "N"}, {8, "半波", "P"},
-    {15, "半头", "Q"}, {9, "段数", "H"}, {13, "肖位", "I"}, {12, "五行", "D"}, {7, "畜兽", ""},
+    {0, "A"},  {1, "B"},  {11, "C"}, {2, "E"}, {3, "F"},  {4, "G"},  {10, "M"}, {5, "K"},
+    {6, "L"},  {14, "N"}, {8, "P"},  {15, "Q"}, {9, "H"}, {13, "I"}, {12, "D"}, {7, ""},
 };
 
 }  // namespace
@@ -88,9 +87,7 @@ frmLslb::frmLslb(QWidget* parent) : QWidget(parent, Qt::Window)
     const int step = picker ? optionHeight : std::clamp((command2Top - 2 - top0) / 16, optionHeight, px(408));
     for (int k = 0; k < 16; ++k) {
         const OptionRow& o = kOptions[k];
-        QString caption = QString::fromUtf8(o.caption);
-        if (o.index == 0 && banben == app::BanbenPingte) caption = QStringLiteral("平特码");
-        if (o.index == 0 && (banben == app::BanbenPingma || banben == app::BanbenPingwei)) caption = QStringLiteral("号码");
+        const QString caption = app::categoryCaption(banben, o.index, app::CaptionPlace::PositionList);
         auto* b = new QRadioButton(caption, Frame1);
         b->setObjectName(QStringLiteral("Option1_%1").arg(o.index));
         if (*o.tip) b->setToolTip(QString::fromLatin1(o.tip));

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 
+#include "app/categories.h"
 #include "app/databases.h"
 #include "app/forms.h"
 #include "app/frmmain.h"
@@ -56,8 +57,6 @@ const QStringList& breakdownHeadings()
 }
 const std::vector<int> kBreakdownWidths = {600, 600, 1000, 1000, 1000, 1000};
 
-const char* const kTabs[16] = {"特码", "生肖", "数头", "数尾", "数合", "码单双", "合单双", "畜兽",
-                               "半波", "段数", "大小", "波色", "五行", "肖位", "半单双", "半头"};
 
 const QString kTooltip = QStringLiteral(
     "注意:如果公式比较多难免有误杀可能甚至导致49个号码被杀光,而本列表按照被杀(不保留)的次数从小到大自动排序,"
@@ -122,7 +121,7 @@ frmErrarr::frmErrarr(QWidget* parent) : QDialog(parent)
     TabStrip1->setExpanding(false);
     TabStrip1->setUsesScrollButtons(true);
     for (int i = 0; i < 16; ++i)
-        TabStrip1->addTab(i == 0 && b == app::BanbenPingma ? QStringLiteral("平码") : QString::fromUtf8(kTabs[i]));
+        TabStrip1->addTab(app::categoryCaption(b, i, app::CaptionPlace::BreakdownTabs));
     // The tabs under the frame's caption, the grids under the tabs, down to the frame's bottom.
     const int tabTop = std::max(240 / 15, belowCaption(Frame1));
     const int tabHeight = std::max(375 / 15, TabStrip1->sizeHint().height());

@@ -69,6 +69,14 @@ TEST(Edition, CategoryCaptionsOfEveryPlace)
         {BanbenPingte, CaptionPlace::ConditionSearch, "平特码", "生肖", "大小双"},
         {BanbenPingwei, CaptionPlace::ConditionSearch, "号码", "生肖", "大小双"},
         {BanbenPingma, CaptionPlace::ConditionSearch, "平码", "生肖", "大小双"},
+        {BanbenTema, CaptionPlace::BreakdownTabs, "特码", "生肖", "半单双"},
+        {BanbenPingte, CaptionPlace::BreakdownTabs, "特码", "生肖", "半单双"},
+        {BanbenPingwei, CaptionPlace::BreakdownTabs, "特码", "生肖", "半单双"},
+        {BanbenPingma, CaptionPlace::BreakdownTabs, "平码", "生肖", "半单双"},
+        {BanbenTema, CaptionPlace::PositionList, "特码", "生肖", "大小双"},
+        {BanbenPingte, CaptionPlace::PositionList, "平特码", "生肖", "大小双"},
+        {BanbenPingwei, CaptionPlace::PositionList, "号码", "生肖", "大小双"},
+        {BanbenPingma, CaptionPlace::PositionList, "号码", "生肖", "大小双"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << edition(c.banben).program.toStdString() << " place " << int(c.place));
