@@ -1,6 +1,7 @@
 #include "search/scheduler.h"
 
 #include "app/databases.h"
+#include "app/history_needed.h"
 #include "platform/db.h"
 #include "platform/ui.h"
 #include "verify/history_cache.h"
@@ -94,7 +95,7 @@ void TimerEngine::setRunning(Activity activity, bool on)
     stopAll();   // one activity at a time; the others keep their state
     QString error;
     if (!prepareRun(&error)) {
-        platform::ui().messageBox(historyUnreadableMessage(error), QStringLiteral("公式搜索"),
+        platform::ui().messageBox(app::historyUnreadableText(error), QStringLiteral("公式搜索"),
                                   platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
         return;
     }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/history_needed.h"
 #include "app/module1.h"
 #include "platform/vb.h"
 #include "search/search_window.h"
@@ -236,8 +235,6 @@ QString foundListFullMessage(int count)
                           "“公式追加到数据库”只在公式库容得下全部合格公式时追加；关闭本窗口则清空合格公式。")
         .arg(count);
 }
-
-QString historyUnreadableMessage(const QString& error) { return app::historyUnreadableText(error); }
 
 QString badConstantMessage(const QString& text6)
 {

@@ -91,9 +91,6 @@ void showCandidate(const SearchState& s, SearchControls& c, RunContext& run);
 // cleared before the search goes on.
 QString foundListFullMessage(int count);
 
-// The message when the history a search would score over cannot be read (`error` says why).
-QString historyUnreadableMessage(const QString& error);
-
 // The message when Text6 holds a number outside −32768..32767 with 指定 chosen.
 QString badConstantMessage(const QString& text6);
 
