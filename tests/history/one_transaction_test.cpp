@@ -134,7 +134,9 @@ TEST_F(OneTransaction, AKillAtAnyMomentLeavesAllSixAlike)
         const QList<QList<int>> issues = allIssues(dbs);
         EXPECT_EQ(issues, sixTimes(issues.first())) << round;
         // back to the two draws for the next round
-        if (issues.first().size() == 3) ASSERT_TRUE(history::deleteNewestDraw(dbs.all()).ok);
+        if (issues.first().size() == 3) {
+            ASSERT_TRUE(history::deleteNewestDraw(dbs.all()).ok);
+        }
         if (issues != sixTimes(issues.first())) break;
     }
     EXPECT_EQ(allIssues(dbs), sixTimes({2007001, 2007002}));

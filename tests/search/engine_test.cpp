@@ -48,6 +48,14 @@ public:
 Score passing() { return Score{100.f, 0, 300, 0, 100}; }
 Score failing() { return Score{50.f, 9, 3, 9, 0}; }
 
+RunContext runWith(RandomSource* rng, CandidateScorer* scorer)
+{
+    RunContext run;
+    run.rng = rng;
+    run.scorer = scorer;
+    return run;
+}
+
 SearchState generatorState(int kindCount = 16, bool qihao = true)
 {
     fixture::fillModule1(app::BanbenTema);
@@ -236,7 +244,7 @@ TEST(SearchFreeTick, KeepsFoundFormulasAndStopsAtTheLimitCountingEarlierFinds)
     ScriptedScorer scorer;
     scorer.script = [](int n) { return n % 2 ? failing() : passing(); };
     SeededRandom rng(3);
-    RunContext run{&rng, &scorer};
+    RunContext run = runWith(&rng, &scorer);
     s.intSsZhonglei = 3;
     EXPECT_EQ(freeSearchTick(s, c, run), TickResult::Continue);   // rejected
     EXPECT_EQ(freeSearchTick(s, c, run), TickResult::Continue);   // 49th
@@ -288,7 +296,7 @@ TEST(SearchPlanTick, PassesOverSearchesAndEndsKinds)
         s.sglGsFanwei[0][3][0] = 1.5f;
         ScriptedScorer scorer;
         SeededRandom rng(5);
-        RunContext run{&rng, &scorer};
+        RunContext run = runWith(&rng, &scorer);
         c.label4Colour[0] = kLabelRed;
         int ticks = 0;
         while (s.intFanganZhonglei == 0 && ticks < 10) {
@@ -317,7 +325,7 @@ TEST(SearchPlanTick, AnEmptyPlanEndsInSixteenTicksAndAppends)
     s.bolBaoyou = true;
     ScriptedScorer scorer;
     SeededRandom rng(5);
-    RunContext run{&rng, &scorer};
+    RunContext run = runWith(&rng, &scorer);
     c.chkAutApd = true;
     s.intLeiHegeCount = 4;
     for (int k = 0; k < 15; ++k) ASSERT_EQ(planTick(s, c, run), TickResult::Continue);
@@ -506,7 +514,7 @@ TEST(SearchFoundList, AFullListStopsTheSearchWithOneMessageUntilItIsStored)
     for (int b = 0; b < 10; ++b) s.sglGsFanwei[2][b][0] = b % 2 ? 100000.f : 0.f;
     ScriptedScorer scorer;
     SeededRandom rng(5);
-    RunContext run{&rng, &scorer};
+    RunContext run = runWith(&rng, &scorer);
     s.intFanganZhonglei = 2;
     EXPECT_EQ(planTick(s, c, run), TickResult::Continue);
     EXPECT_EQ(planTick(s, c, run), TickResult::Continue);
