@@ -51,7 +51,7 @@ std::unique_ptr<Setup> makeSetup()
     }
     platform::setProgramFolder(s->dir.path());
 
-    QFile history(QStringLiteral(TEST_SHARED_DIR "/data/marksix-1993-2025.txt"));
+    QFile history(QStringLiteral(TEST_DATA_DIR "/marksix-1993-2025.txt"));
     if (!history.open(QIODevice::ReadOnly | QIODevice::Text)) {
         std::fprintf(stderr, "cannot read the history file\n");
         return nullptr;

@@ -26,7 +26,7 @@
 
 namespace {
 
-const QString kHistory = QStringLiteral(TEST_SHARED_DIR "/data/marksix-1993-2025.txt");
+const QString kHistory = QStringLiteral(TEST_DATA_DIR "/marksix-1993-2025.txt");
 constexpr double kDraws = 4288;
 
 // The program-wide tables the builder reads, with the default settings.

@@ -7,7 +7,7 @@ pkgs=(cmake ninja-build g++ pkg-config
       libxlsxwriter-dev sqlite3 libsqlite3-dev
       libgtest-dev libgmock-dev libbenchmark-dev
       xvfb xauth fonts-noto-cjk
-      qt6-translations-l10n xdg-utils)
+      qt6-translations-l10n xdg-utils unzip)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -625,12 +625,6 @@ QColor FlexGrid::shownTextColor(int r, int c) const
     return m_model->shownText(r, c);
 }
 
-QColor FlexGrid::shownBackColor(int r, int c) const
-{
-    if (r < 0 || c < 0 || r >= rows() || c >= cols()) return {};
-    return m_model->shownBack(r, c);
-}
-
 int FlexGrid::setCellForeColor(quint32 color)
 {
     if (int e = checkCurrent()) return e;
@@ -757,12 +751,6 @@ void FlexGrid::setWrapHeadings(bool on)
     if (m_wrapHeadings == on) return;
     m_wrapHeadings = on;
     scheduleFlush(DirtyData | DirtyWidths);
-}
-
-QRect FlexGrid::headingTextRect(int c) const
-{
-    const int w = c < 0 || c >= cols() ? 0 : m_model->colPixels(c);
-    return QRect(0, 0, w, headingHeightPixels()).adjusted(kTextMarginX, kTextMarginY, -kTextMarginX, -kTextMarginY);
 }
 
 int FlexGrid::headingHeightPixels() const

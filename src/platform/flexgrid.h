@@ -86,11 +86,10 @@ public:
     int setText(const QString& text);
     quint32 cellForeColor() const;          // the colour shown: the set one or the default
     int setCellForeColor(quint32 color);
-    // The colours cell (r, c) is drawn in (invalid outside the grid): the back colour it stands on,
-    // and its text colour (its own, else the grid's default) as readable on that background
+    // The colour the text of cell (r, c) is drawn in (invalid outside the grid): its text colour
+    // (its own, else the grid's default) as readable on the back colour it stands on
     // (platform/colours.h).
     QColor shownTextColor(int r, int c) const;
-    QColor shownBackColor(int r, int c) const;
     quint32 cellBackColor() const;          // the colour shown: the set one, else button face for a
     int setCellBackColor(quint32 color);    // fixed cell and the window background for the others
     QString cellFontName() const;           // the set font name, else the grid font's family
@@ -127,8 +126,6 @@ public:
     // the heading row is one row high.
     void setWrapHeadings(bool on);
     int headingHeightPixels() const;
-    // The rectangle the text of heading c is drawn into, in the heading cell's coordinates.
-    QRect headingTextRect(int c) const;
 
 signals:
     // A left click released over the grid (after mouseUp).

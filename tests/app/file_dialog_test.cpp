@@ -32,7 +32,7 @@ TEST(FirstStart, BuildMakesTheImportFoldersWithTheHistory)
 TEST_F(MainWindowTest, FileDialogOpensInTheFolderWithAnEmptyNameBoxAndQtSpeaksChinese)
 {
     QTranslator* translator = app::installQtTranslation(*qApp);
-    if (!translator) GTEST_SKIP() << "Qt's Chinese translation is not installed";
+    ASSERT_TRUE(translator) << "Qt's Chinese translation is not installed (scripts/install-deps.sh installs it)";
     const QString folderPath = QDir(folder.dir.path()).filePath(QStringLiteral("历史号码"));
     ASSERT_TRUE(QDir().mkpath(folderPath));
 
@@ -82,7 +82,7 @@ TEST_F(MainWindowTest, FileDialogOpensInTheFolderWithAnEmptyNameBoxAndQtSpeaksCh
 TEST(FirstStart, BuildNeverOverwritesTheUsersFiles)
 {
     const QString cmake = QStandardPaths::findExecutable(QStringLiteral("cmake"));
-    if (cmake.isEmpty()) GTEST_SKIP() << "cmake is not on the PATH";
+    ASSERT_FALSE(cmake.isEmpty()) << "cmake is not on the PATH";
     QTemporaryDir out;
     const QString history = out.filePath(QStringLiteral("历史号码/历史号码1993-2025.txt"));
     auto runScript = [&] {

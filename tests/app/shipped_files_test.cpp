@@ -145,7 +145,7 @@ TEST(ShippedWxset, IsTheTableOfItsYearByTheSixtyYearCycle)
     EXPECT_EQ(pair, "癸亥");
     EXPECT_EQ(nayin, "大海水");
 
-    if (QStandardPaths::findExecutable(QStringLiteral("cmake")).isEmpty()) GTEST_SKIP() << "cmake is not on the PATH";
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("cmake")).isEmpty()) << "cmake is not on the PATH";
     testfix::ProgramFolder folder;
     QString output;
     ASSERT_TRUE(makeFreshDatabases(folder.dir.path(), &output)) << output.toStdString();

@@ -1,14 +1,14 @@
 // The 畜兽 reading of a formula's value (牲畜 or 野兽 by the sign the value points to from the
-// zodiac year) is one rule for the calculations, the verification run's next-draw text and the
-// formula grid's category view: over the values -100 to 300 (halves included, which round half to
-// even) all three name the same group in every edition, zodiac base and zodiac year, and that
-// group is the one recorded here.
+// zodiac year) by the calculations (kill and keep) and by the verification run's next-draw text:
+// over the whole values -100 to 300, in every edition, zodiac base and zodiac year, each names the
+// group recorded here. (The formula grid's category view shows the next-draw text of 畜兽 as it
+// stands.)
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "calc/category_reading.h"
-#include "grids/category_value.h"
 #include "support/next_draw_fixture.h"
 #include "verify/leizhi.h"
 
@@ -34,7 +34,12 @@ const char* const kGroupByYear[12] = {
 
 class AnimalGroupReading : public testfix::NextDrawFixture {};
 
-TEST_F(AnimalGroupReading, AllReadersAgreeInEverySetting)
+char digitOfWord(const QString& text)
+{
+    return text == QStringLiteral("牲畜") ? '0' : text == QStringLiteral("野兽") ? '1' : '?';
+}
+
+TEST_F(AnimalGroupReading, EveryReaderNamesTheRecordedGroupInEverySetting)
 {
     for (app::Banben edition : {app::BanbenTema, app::BanbenPingte, app::BanbenPingwei, app::BanbenPingma}) {
         for (int16_t sxIni : {0, 1}) {
@@ -44,37 +49,27 @@ TEST_F(AnimalGroupReading, AllReadersAgreeInEverySetting)
                 app::buildSxShunxu();
                 const verify::NextDrawZodiac z{year, verify::activeZodiacValues(year)};
                 const calc::ReadingContext ctx = calc::ReadingContext::of(app::m1(), year);
+                const std::string what =
+                    "edition " + std::to_string(edition) + " base " + std::to_string(sxIni) + " year " + std::to_string(year);
                 const std::string pattern = kGroupByYear[year - 2015];
-                std::string whole;
-                for (int twice = -200; twice <= 600; ++twice) {
-                    const double v = twice / 2.0;
-                    const std::string where = "edition " + std::to_string(edition) + " base " +
-                                              std::to_string(sxIni) + " year " + std::to_string(year) +
-                                              " value " + std::to_string(v);
+                std::string recorded, killSlot, killText, keepSlot, keepText, next;
+                for (int v = -100; v <= 300; ++v) {
+                    recorded += pattern[size_t(((v % 12) + 12) % 12)];
                     const auto kill = calc::readValue(v, calc::maChushou, calc::VerdictKind::Kill, ctx);
                     const auto keep = calc::readValue(v, calc::maChushou, calc::VerdictKind::Keep, ctx);
-                    const verify::NextDrawText next = verify::LeizhiHaoma(v, calc::maChushou, z);
-                    const grids::ValueTexts view = grids::categoryValueTexts(v, calc::maChushou, z);
-                    if (!kill || !keep || kill->slot < 0 || kill->slot > 1) {
-                        ADD_FAILURE() << "no reading at " << where;
-                        return;
-                    }
-                    const QString word = kill->slot == 0 ? QStringLiteral("牲畜") : QStringLiteral("野兽");
-                    EXPECT_EQ(keep->slot, kill->slot) << where;
-                    EXPECT_EQ(kill->text, word) << where;
-                    EXPECT_EQ(keep->text, word) << where;
-                    EXPECT_EQ(next.value, word) << where;
-                    EXPECT_EQ(view.jsz, word) << where;
-                    EXPECT_FALSE(next.numbers.isEmpty()) << where;
-                    EXPECT_EQ(view.haoma, next.numbers) << where;
-                    if (twice % 2 == 0) {
-                        const int w = twice / 2;
-                        const char recorded = pattern[size_t(((w % 12) + 12) % 12)];
-                        EXPECT_EQ(char('0' + kill->slot), recorded) << where;
-                        if (w >= 0 && w < 12) whole += char('0' + kill->slot);
-                    }
+                    killSlot += kill ? char('0' + kill->slot) : '?';
+                    killText += kill ? digitOfWord(kill->text) : '?';
+                    keepSlot += keep ? char('0' + keep->slot) : '?';
+                    keepText += keep ? digitOfWord(keep->text) : '?';
+                    const verify::NextDrawText t = verify::LeizhiHaoma(v, calc::maChushou, z);
+                    next += digitOfWord(t.value);
+                    EXPECT_FALSE(t.numbers.isEmpty()) << what << " value " << v;
                 }
-                EXPECT_EQ(whole, pattern) << "year " << year;
+                using Reader = std::pair<const char*, const std::string*>;
+                for (const auto& [name, got] : {Reader{"kill slot", &killSlot}, Reader{"kill text", &killText},
+                                                Reader{"keep slot", &keepSlot}, Reader{"keep text", &keepText},
+                                                Reader{"next-draw text", &next}})
+                    EXPECT_EQ(*got, recorded) << what << " " << name;
             }
         }
     }

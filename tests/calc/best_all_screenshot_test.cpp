@@ -22,7 +22,7 @@ using namespace app;
 
 TEST_F(GridsTest, ScreenshotOfTheNumberRankingAfterABestFormulaRun)
 {
-    if (!QFile::exists(fixture::kRealHistoryFile)) GTEST_SKIP() << "the real history is not there";
+    ASSERT_TRUE(QFile::exists(fixture::kRealHistoryFile)) << "the real history is not there: " << fixture::kRealHistoryFile.toStdString();
     for (const Banben b : {BanbenTema, BanbenPingma}) {
         SCOPED_TRACE(edition(b).appName.toStdString());
         const QString db = folder.path(dbFile(b));

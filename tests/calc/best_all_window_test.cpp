@@ -144,11 +144,11 @@ protected:
     // Module1's tallies and the rows of table Errarr that the number ranking wrote from them.
     static void expectTallies(const HandTally& x)
     {
-        const auto q = dbFormula().select(
+        auto q = dbFormula().select(
             "SELECT num, ETrrcount, Errcount, Trrcount, ETrrcountPer, ErrcountPer, TrrcountPer FROM Errarr ORDER BY num");
         ASSERT_TRUE(q);
         int rows = 0;
-        for (QSqlQuery r = *q; r.next(); ++rows) {
+        for (QSqlQuery& r = *q; r.next(); ++rows) {
             const int n = r.value(0).toInt();
             ASSERT_TRUE(n >= 1 && n <= 49);
             SCOPED_TRACE("Errarr, number " + std::to_string(n));

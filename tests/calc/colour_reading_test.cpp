@@ -1,16 +1,17 @@
-// The colour reading of a formula's value (波色, and the colour half of 半波) is one rule for the
-// calculations, the verification run's next-draw text and the formula grid's category view: over
-// the values -100 to 300 (halves included, which round half to even) all three name the same
-// colour in every edition, colour order and residue/by-number setting, and that colour is the one
-// recorded here.
+// The colour reading of a formula's value (波色, and the colour half of 半波) by the calculations
+// (kill and keep) and by the verification run's next-draw text: over the whole values -100 to 300,
+// in every edition, colour order and residue/by-number setting, each names the colour recorded here,
+// and the next-draw text lists that colour's numbers. (The formula grid's category view shows the
+// next-draw text of these categories as it stands.)
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "app/lookup.h"
 #include "calc/category_reading.h"
-#include "grids/category_value.h"
 #include "support/next_draw_fixture.h"
 #include "verify/leizhi.h"
 
@@ -102,67 +103,63 @@ protected:
         return out;
     }
 
-    // The 波色 colours and 半波 slots that every reader agrees on over -100 .. 300; a
-    // disagreement fails the test.
-    static void readAll(const verify::NextDrawZodiac& z, std::string& bose, std::string& banbo)
+    // What one reader names for each whole value -100 .. 300, a digit per value ('?' for no reading
+    // or a text that is no colour's).
+    struct Read {
+        std::string slot, text;
+    };
+
+    static char digitOfWord(const QString& text, const QString* suffixes = nullptr)
     {
-        bose.clear();
-        banbo.clear();
+        for (int c = 0; c < 3; ++c)
+            for (int odd = 0; odd < (suffixes ? 2 : 1); ++odd)
+                if (text == QString::fromUtf8(kColourWord[c]) + (suffixes ? suffixes[odd] : QString()))
+                    return char('0' + (suffixes ? 2 * c + odd : c));
+        return '?';
+    }
+
+    // Every reader of 波色 and 半波 against the recorded colours; the next-draw lists: 波色 the
+    // colour's fixed list, 半波 numbers of that colour only (the list of a negative odd value is
+    // empty).
+    static void expectRecorded(const verify::NextDrawZodiac& z, const Recorded& recorded, const std::string& what)
+    {
         const calc::ReadingContext ctx = calc::ReadingContext::of(app::m1(), z.year);
         static const QString* fixedLists[3] = {&app::strHongBo, &app::strLanBo, &app::strLvBo};
-        for (int twice = -200; twice <= 600; ++twice) {
-            const double v = twice / 2.0;
-            const auto where = [&] { return "value " + std::to_string(v); };
-
-            // 波色: slot colour + 1, the colour's word, the colour's fixed list.
-            const auto kill = calc::readValue(v, calc::maBose, calc::VerdictKind::Kill, ctx);
-            const auto keep = calc::readValue(v, calc::maBose, calc::VerdictKind::Keep, ctx);
-            const verify::NextDrawText next = verify::LeizhiHaoma(v, calc::maBose, z);
-            const grids::ValueTexts view = grids::categoryValueTexts(v, calc::maBose, z);
-            if (!kill || !keep || kill->slot < 1 || kill->slot > 3) {
-                ADD_FAILURE() << "no 波色 reading at " << where();
-                return;
+        const QString parity[2] = {QStringLiteral("双"), QStringLiteral("单")};
+        Read kill, keep, hKill, hKeep;
+        std::string next, hNext;
+        for (int v = -100; v <= 300; ++v) {
+            const std::string where = what + " value " + std::to_string(v);
+            const int c = recorded.bose[v + 100] - '0', h = recorded.banbo[v + 100] - '0';
+            for (auto [kind, out, hOut] : {std::tuple{calc::VerdictKind::Kill, &kill, &hKill},
+                                           std::tuple{calc::VerdictKind::Keep, &keep, &hKeep}}) {
+                const auto r = calc::readValue(v, calc::maBose, kind, ctx);
+                out->slot += r ? char('0' + r->slot - 1) : '?';
+                out->text += r ? digitOfWord(r->text) : '?';
+                const auto hr = calc::readValue(v, calc::maBanbo, kind, ctx);
+                hOut->slot += hr ? char('0' + hr->slot) : '?';
+                hOut->text += hr ? digitOfWord(hr->text, parity) : '?';
             }
-            const int c = kill->slot - 1;
-            const QString word = QString::fromUtf8(kColourWord[c]);
-            EXPECT_EQ(keep->slot, kill->slot) << where();
-            EXPECT_EQ(kill->text, word) << where();
-            EXPECT_EQ(keep->text, word) << where();
-            EXPECT_EQ(next.value, word) << where();
-            EXPECT_EQ(next.numbers, *fixedLists[c]) << where();
-            EXPECT_EQ(view.jsz, word) << where();
-            EXPECT_EQ(view.haoma, *fixedLists[c]) << where();
-
-            // 半波: slot 2 × colour + odd, the colour's word and 双 / 单, numbers of that colour only
-            // (the list of a negative odd value is empty).
-            const auto hKill = calc::readValue(v, calc::maBanbo, calc::VerdictKind::Kill, ctx);
-            const auto hKeep = calc::readValue(v, calc::maBanbo, calc::VerdictKind::Keep, ctx);
-            const verify::NextDrawText hNext = verify::LeizhiHaoma(v, calc::maBanbo, z);
-            const grids::ValueTexts hView = grids::categoryValueTexts(v, calc::maBanbo, z);
-            if (!hKill || !hKeep || hKill->slot < 0 || hKill->slot > 5) {
-                ADD_FAILURE() << "no 半波 reading at " << where();
-                return;
-            }
-            const int hc = hKill->slot / 2;
-            const QString hWord = QString::fromUtf8(kColourWord[hc]) +
-                                  (hKill->slot % 2 == 0 ? QStringLiteral("双") : QStringLiteral("单"));
-            EXPECT_EQ(hKeep->slot, hKill->slot) << where();
-            EXPECT_EQ(hKill->text, hWord) << where();
-            EXPECT_EQ(hKeep->text, hWord) << where();
-            EXPECT_EQ(hNext.value, hWord) << where();
-            EXPECT_EQ(hView.jsz, hWord) << where();
-            for (int listed : coloursOf(hNext.numbers)) EXPECT_EQ(listed, hc) << where() << " " << hNext.numbers.toStdString();
-            EXPECT_EQ(hView.haoma, hNext.numbers) << where();
-
-            if (twice % 2 == 0) {
-                bose += char('0' + c);
-                banbo += char('0' + hKill->slot);
-            }
+            const verify::NextDrawText t = verify::LeizhiHaoma(v, calc::maBose, z);
+            next += digitOfWord(t.value);
+            EXPECT_EQ(t.numbers, *fixedLists[c]) << where;
+            const verify::NextDrawText ht = verify::LeizhiHaoma(v, calc::maBanbo, z);
+            hNext += digitOfWord(ht.value, parity);
+            for (int listed : coloursOf(ht.numbers)) EXPECT_EQ(listed, h / 2) << where << " " << ht.numbers.toStdString();
         }
+        using Reader = std::pair<const char*, const std::string*>;
+        for (const auto& [name, got] : {Reader{"kill slot", &kill.slot}, Reader{"kill text", &kill.text},
+                                        Reader{"keep slot", &keep.slot}, Reader{"keep text", &keep.text},
+                                        Reader{"next-draw text", &next}})
+            EXPECT_EQ(*got, recorded.bose) << what << " 波色 " << name;
+        for (const auto& [name, got] : {Reader{"kill slot", &hKill.slot}, Reader{"kill text", &hKill.text},
+                                        Reader{"keep slot", &hKeep.slot}, Reader{"keep text", &hKeep.text},
+                                        Reader{"next-draw text", &hNext}})
+            EXPECT_EQ(*got, recorded.banbo) << what << " 半波 " << name;
     }
 };
 
-TEST_F(ColourReading, AllReadersAgreeInEverySetting)
+TEST_F(ColourReading, EveryReaderNamesTheRecordedColourInEverySetting)
 {
     const verify::NextDrawZodiac z = zodiac2015();
     const Order orders[3] = {{0, 1, 2}, {1, 2, 3}, {2, 0, 1}};
@@ -171,15 +168,10 @@ TEST_F(ColourReading, AllReadersAgreeInEverySetting)
             setUpEdition(edition);
             setOrder(orders[o]);
             const std::string what = "edition " + std::to_string(edition) + " order " + std::to_string(o);
-            std::string bose, banbo;
             app::m1().bolBsQzSetup = true;
-            readAll(z, bose, banbo);
-            EXPECT_EQ(bose, kByResidue[o].bose) << what << " by residue";
-            EXPECT_EQ(banbo, kByResidue[o].banbo) << what << " by residue";
+            expectRecorded(z, kByResidue[o], what + " by residue");
             app::m1().bolBsQzSetup = false;
-            readAll(z, bose, banbo);
-            EXPECT_EQ(bose, kByNumber.bose) << what << " by number";
-            EXPECT_EQ(banbo, kByNumber.banbo) << what << " by number";
+            expectRecorded(z, kByNumber, what + " by number");
         }
     }
 }

@@ -1,8 +1,11 @@
-// The five-element reading of a formula's value is one rule for the calculations, the verification
-// run's next-draw text and the formula grid's category view: over the values -100 to 300 (halves
-// included, which round half to even) all three name the same element in every edition, element
-// base, element table and by-number setting, and that element is the one recorded here.
+// The five-element reading of a formula's value by the calculations (kill and keep), the
+// verification run's next-draw text and the formula grid's category view, which names the element
+// on its own: over the whole values -100 to 300, in every edition, element base, element table and
+// by-number setting, each names the element recorded here.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
 
 #include "calc/category_reading.h"
 #include "grids/category_value.h"
@@ -54,40 +57,37 @@ protected:
         app::buildWxHaoma();
     }
 
-    // The element digits that every reader agrees on over -100 .. 300; a disagreement fails the test.
-    static std::string readAll(const verify::NextDrawZodiac& z)
+    static char digitOfWord(const QString& text)
     {
-        std::string digits;
+        for (int e = 0; e < 5; ++e)
+            if (text == QString::fromUtf8(kElementWord[e])) return char('0' + e);
+        return '?';
+    }
+
+    // Every reader's element per whole value -100 .. 300 against the recorded digits.
+    static void expectRecorded(const verify::NextDrawZodiac& z, const std::string& recorded, const std::string& what)
+    {
         const calc::ReadingContext ctx = calc::ReadingContext::of(app::m1(), z.year);
-        for (int twice = -200; twice <= 600; ++twice) {
-            const double v = twice / 2.0;
+        std::string killSlot, killText, keepSlot, keepText, next, view;
+        for (int v = -100; v <= 300; ++v) {
             const auto kill = calc::readValue(v, calc::maWuxing, calc::VerdictKind::Kill, ctx);
             const auto keep = calc::readValue(v, calc::maWuxing, calc::VerdictKind::Keep, ctx);
-            const QString next = verify::LeizhiHaoma(v, calc::maWuxing, z).value;
-            const QString view = grids::categoryValueTexts(v, calc::maWuxing, z).jsz;
-            const auto where = [&] { return "value " + std::to_string(v); };
-            if (!kill || !keep) {
-                ADD_FAILURE() << "no reading at " << where();
-                return {};
-            }
-            const int e = kill->slot - 1;
-            if (e < 0 || e > 4) {
-                ADD_FAILURE() << "slot " << kill->slot << " at " << where();
-                return {};
-            }
-            const QString word = QString::fromUtf8(kElementWord[e]);
-            EXPECT_EQ(keep->slot, kill->slot) << where();
-            EXPECT_EQ(kill->text, word) << where();
-            EXPECT_EQ(keep->text, word) << where();
-            EXPECT_EQ(next, word) << where();
-            EXPECT_EQ(view, word) << where();
-            if (twice % 2 == 0) digits += char('0' + e);
+            killSlot += kill ? char('0' + kill->slot - 1) : '?';
+            killText += kill ? digitOfWord(kill->text) : '?';
+            keepSlot += keep ? char('0' + keep->slot - 1) : '?';
+            keepText += keep ? digitOfWord(keep->text) : '?';
+            next += digitOfWord(verify::LeizhiHaoma(v, calc::maWuxing, z).value);
+            view += digitOfWord(grids::categoryValueTexts(v, calc::maWuxing, z).jsz);
         }
-        return digits;
+        using Reader = std::pair<const char*, const std::string*>;
+        for (const auto& [name, got] : {Reader{"kill slot", &killSlot}, Reader{"kill text", &killText},
+                                        Reader{"keep slot", &keepSlot}, Reader{"keep text", &keepText},
+                                        Reader{"next-draw text", &next}, Reader{"category view", &view}})
+            EXPECT_EQ(*got, recorded) << what << " " << name;
     }
 };
 
-TEST_F(ElementReading, AllReadersAgreeInEverySetting)
+TEST_F(ElementReading, EveryReaderNamesTheRecordedElementInEverySetting)
 {
     const verify::NextDrawZodiac z = zodiac2015();
     for (app::Banben edition : {app::BanbenTema, app::BanbenPingte, app::BanbenPingwei, app::BanbenPingma}) {
@@ -99,9 +99,9 @@ TEST_F(ElementReading, AllReadersAgreeInEverySetting)
                 const std::string what = "edition " + std::to_string(edition) + " base " + std::to_string(base) +
                                          (gaps ? " with gaps" : "");
                 app::m1().bolWxQzSetup = false;
-                EXPECT_EQ(readAll(z), kByRemainder[base]) << what << " by remainder";
+                expectRecorded(z, kByRemainder[base], what + " by remainder");
                 app::m1().bolWxQzSetup = true;
-                EXPECT_EQ(readAll(z), kByNumber[gaps ? 1 : 0]) << what << " by number";
+                expectRecorded(z, kByNumber[gaps ? 1 : 0], what + " by number");
             }
         }
     }

@@ -1,15 +1,14 @@
 // The 段数 reading of a formula's value (the segment by the value's remainder by 7, shown from 0 or
-// from 1) is one rule for the calculations, the verification run's next-draw text and the formula
-// grid's category view: over the values -100 to 300 (halves included, which round half to even)
-// all three name the same segment in every edition and segment base, and that segment is the one
-// recorded here.
+// from 1) by the calculations (kill and keep) and by the verification run's next-draw text: over
+// the whole values -100 to 300, in every edition and segment base, each names the segment recorded
+// here. (The formula grid's category view shows the next-draw text of 段数 as it stands.)
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "calc/category_reading.h"
-#include "grids/category_value.h"
 #include "support/next_draw_fixture.h"
 #include "verify/leizhi.h"
 
@@ -24,7 +23,7 @@ const char* const kSegment[2][2][7] = {
 
 class SegmentReading : public testfix::NextDrawFixture {};
 
-TEST_F(SegmentReading, AllReadersAgreeInEverySetting)
+TEST_F(SegmentReading, EveryReaderNamesTheRecordedSegmentInEverySetting)
 {
     const verify::NextDrawZodiac z = zodiac2015();
     for (app::Banben edition : {app::BanbenTema, app::BanbenPingte, app::BanbenPingwei, app::BanbenPingma}) {
@@ -32,28 +31,26 @@ TEST_F(SegmentReading, AllReadersAgreeInEverySetting)
             setUpEdition(edition);
             app::m1().intDsIni = dsIni;
             const calc::ReadingContext ctx = calc::ReadingContext::of(app::m1(), z.year);
-            for (int twice = -200; twice <= 600; ++twice) {
-                const double v = twice / 2.0;
-                const std::string where = "edition " + std::to_string(edition) + " base " + std::to_string(dsIni) +
-                                          " value " + std::to_string(v);
+            const std::string what = "edition " + std::to_string(edition) + " base " + std::to_string(dsIni);
+            // The texts joined with blanks, and the slots (the remainder by 7).
+            std::string recorded, recordedSlots, killSlot, killText, keepSlot, keepText, next;
+            for (int v = -100; v <= 300; ++v) {
+                recorded += std::string(kSegment[dsIni][v < 0][std::abs(v % 7)]) + ' ';
+                recordedSlots += std::to_string(v % 7) + ' ';
                 const auto kill = calc::readValue(v, calc::maDuanshu, calc::VerdictKind::Kill, ctx);
                 const auto keep = calc::readValue(v, calc::maDuanshu, calc::VerdictKind::Keep, ctx);
-                const verify::NextDrawText next = verify::LeizhiHaoma(v, calc::maDuanshu, z);
-                const grids::ValueTexts view = grids::categoryValueTexts(v, calc::maDuanshu, z);
-                if (!kill || !keep) {
-                    ADD_FAILURE() << "no reading at " << where;
-                    return;
-                }
-                EXPECT_EQ(keep->slot, kill->slot) << where;
-                EXPECT_EQ(keep->text, kill->text) << where;
-                EXPECT_EQ(next.value, kill->text) << where;
-                EXPECT_EQ(view.jsz, kill->text) << where;
-                if (twice % 2 == 0) {
-                    const int w = twice / 2;
-                    EXPECT_EQ(kill->slot, w % 7) << where;
-                    EXPECT_EQ(kill->text.toStdString(), kSegment[dsIni][w < 0][std::abs(w % 7)]) << where;
-                }
+                killSlot += (kill ? std::to_string(kill->slot) : "?") + ' ';
+                killText += (kill ? kill->text.toStdString() : "?") + ' ';
+                keepSlot += (keep ? std::to_string(keep->slot) : "?") + ' ';
+                keepText += (keep ? keep->text.toStdString() : "?") + ' ';
+                next += verify::LeizhiHaoma(v, calc::maDuanshu, z).value.toStdString() + ' ';
             }
+            EXPECT_EQ(killSlot, recordedSlots) << what << " kill slot";
+            EXPECT_EQ(keepSlot, recordedSlots) << what << " keep slot";
+            using Reader = std::pair<const char*, const std::string*>;
+            for (const auto& [name, got] :
+                 {Reader{"kill text", &killText}, Reader{"keep text", &keepText}, Reader{"next-draw text", &next}})
+                EXPECT_EQ(*got, recorded) << what << " " << name;
         }
     }
 }

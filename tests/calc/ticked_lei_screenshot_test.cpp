@@ -14,7 +14,7 @@ using namespace app;
 
 TEST_F(GridsTest, ScreenshotOfTheFormulaGridAfterATickedZodiacRun)
 {
-    if (!QFile::exists(fixture::kRealHistoryFile)) GTEST_SKIP() << "the real history is not there";
+    ASSERT_TRUE(QFile::exists(fixture::kRealHistoryFile)) << "the real history is not there: " << fixture::kRealHistoryFile.toStdString();
     const QString db = folder.path("formula.mdb");
     std::vector<TestFormula> formulas;
     verify::FormulaGenerator gen(15);

@@ -100,7 +100,7 @@ const fixture::RealHistory* realHistory(app::Banben b, QString* why)
 
 TEST(YansuanTmpRealHistory, TmpColumnsEqualTheVerificationOfTheEarlierDraws)
 {
-    if (!QFile::exists(fixture::kRealHistoryFile)) GTEST_SKIP() << "the real history is not there";
+    ASSERT_TRUE(QFile::exists(fixture::kRealHistoryFile)) << "the real history is not there: " << fixture::kRealHistoryFile.toStdString();
     const std::vector<Formula> formulas = generated(240);
     const Row rows[] = {
         {"special, before the 2008 New Year, all draws", app::BanbenTema, 2008010, 0, true, false},

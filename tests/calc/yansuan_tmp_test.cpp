@@ -287,8 +287,9 @@ TEST_F(YansuanTmpWindowTest, CategoryOrEveryFormulaOfThePositionsDatabase)
         EXPECT_TRUE(calc::YansuanTmp(false, QStringLiteral("2020004")));
         r = rates(file);
         for (int idx = 1; idx <= 4; ++idx) EXPECT_FALSE(r[idx].isNull()) << idx;
-        if (b == BanbenPingwei)
+        if (b == BanbenPingwei) {
             for (const auto& [idx, rate] : rates(other)) EXPECT_TRUE(rate.isNull()) << idx;
+        }
         EXPECT_TRUE(ui.calls().isEmpty());
         window.reset();
         app::closeDatabases();

@@ -27,7 +27,7 @@ void writeFile(const QString& path, const QByteArray& bytes)
 
 TEST(GridExport, ThreeRowsByTwoColumnsFillA1ToB3AndOpenTheFile)
 {
-    if (!testxlsx::haveUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook back";
+    ASSERT_TRUE(testxlsx::haveUnzip()) << "unzip is not installed (scripts/install-deps.sh installs it)";
     testfix::ProgramFolder folder;
     platform::clearLaunchRequests();
     platform::FlexGrid g;
@@ -58,7 +58,7 @@ TEST(GridExport, ThreeRowsByTwoColumnsFillA1ToB3AndOpenTheFile)
 
 TEST_F(GridsTest, HistoryExportWithFormulaColumnsAsksAndFillsTheVerdicts)
 {
-    if (!testxlsx::haveUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook back";
+    ASSERT_TRUE(testxlsx::haveUnzip()) << "unzip is not installed (scripts/install-deps.sh installs it)";
     const QString db = folder.path("formula.mdb");
     addDrawWith(db, 2020001, {7, 2, 3, 4, 5, 6, 10}, 1, 0);
     addDrawWith(db, 2020002, {8, 2, 3, 4, 5, 6, 12}, 0, 1);
@@ -118,7 +118,7 @@ TEST_F(GridsTest, HistoryExportWithFormulaColumnsAsksAndFillsTheVerdicts)
 
 TEST_F(GridsTest, HistoryExportOfAnEmptyHistoryStillNamesTheFormulas)
 {
-    if (!testxlsx::haveUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook back";
+    ASSERT_TRUE(testxlsx::haveUnzip()) << "unzip is not installed (scripts/install-deps.sh installs it)";
     addPlainFormulas(folder.path("formula.mdb"), 2);
     frmMain& w = start(BanbenTema);
     w.Check1->click();
@@ -134,7 +134,7 @@ TEST_F(GridsTest, HistoryExportOfAnEmptyHistoryStillNamesTheFormulas)
 
 TEST_F(GridsTest, HistoryExportWithoutFormulaColumnsAsksNothing)
 {
-    if (!testxlsx::haveUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook back";
+    ASSERT_TRUE(testxlsx::haveUnzip()) << "unzip is not installed (scripts/install-deps.sh installs it)";
     addDrawWith(folder.path(dbFile(BanbenPingma)), 2020001, {7, 2, 3, 4, 5, 6, 10}, 1, 0);
     frmMain& w = start(BanbenPingma);
     w.cmdDcexl->click();
@@ -148,7 +148,7 @@ TEST_F(GridsTest, HistoryExportWithoutFormulaColumnsAsksNothing)
 
 TEST_F(GridsTest, FormulaGridExportHasAllSeventeenColumns)
 {
-    if (!testxlsx::haveUnzip()) GTEST_SKIP() << "unzip is needed to read the workbook back";
+    ASSERT_TRUE(testxlsx::haveUnzip()) << "unzip is not installed (scripts/install-deps.sh installs it)";
     addFormulaRows(folder.path("formula.mdb"), {{1, 11, true}, {2, 0, false}});
     frmMain& w = start(BanbenTema);
     w.mnuExl->trigger();

@@ -151,8 +151,8 @@ TEST_F(Imports, EveryPositionDatabase)
 
 TEST_F(Imports, TheRealHistoryImportsWithTheBuildersColumns)
 {
-    const QString path = QStringLiteral(TEST_SHARED_DIR "/data/marksix-1993-2025.txt");
-    if (!QFile::exists(path)) GTEST_SKIP() << "the shared history file is absent: " << path.toStdString();
+    const QString path = QStringLiteral(TEST_DATA_DIR "/marksix-1993-2025.txt");
+    ASSERT_TRUE(QFile::exists(path)) << "the real history is not there: " << path.toStdString();
     history_test::Databases dbs;
     const auto r = history::importWholeHistoryFile(dbs.all(), path);
     ASSERT_TRUE(r.ok) << r.error.toStdString();

@@ -12,6 +12,7 @@
 
 #include "platform/colours.h"
 #include "platform/flexgrid.h"
+#include "support/readable.h"
 
 using platform::FlexGrid;
 using platform::vbColor;
@@ -95,10 +96,11 @@ TEST(FlexGrid, CurrentCellPropertiesActOnTheCellThatRowAndColSelect)
         EXPECT_EQ(g.cellFontName(), k.font.isEmpty() ? g.font().family() : k.font);
         EXPECT_EQ(g.cellFontBold(), k.bold);
     }
-    // A scrollable cell reaches the view through its model, with the colours converted.
+    // A scrollable cell reaches the view through its model, with the colours converted: the green
+    // text, which cannot be read on white, as the lightest green that can (0, 138, 0: 4.5 to 1).
     const QModelIndex cell34 = g.model()->index(3 - 1, 4 - 1);
     EXPECT_EQ(cell34.data().toString(), QStringLiteral("蛇"));
-    EXPECT_EQ(cell34.data(Qt::ForegroundRole).value<QBrush>().color(), g.shownTextColor(3, 4));
+    EXPECT_EQ(cell34.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(0, 138, 0));
     EXPECT_EQ(cell34.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 255, 255));
     EXPECT_TRUE(cell34.data(Qt::FontRole).value<QFont>().bold());
     // Fixed cells are the headers' sections.
@@ -332,20 +334,29 @@ TEST(FlexGrid, TextIsShownReadableOnTheCellsBackground)
             g.setText(QStringLiteral("12"));
             if (k.back) g.setCellBackColor(*k.back);
             if (k.fore) g.setCellForeColor(*k.fore);
-            const QColor shown = g.shownTextColor(1, c), back = g.shownBackColor(1, c);
-            EXPECT_EQ(back, k.back ? vbColor(*k.back) : c == 0 ? vbColor(FlexGrid::kButtonFace)
-                                                               : g.palette().color(QPalette::Base));
-            EXPECT_GE(platform::contrastRatio(shown, back), platform::kMinContrast);
-            if (k.shown) EXPECT_EQ(shown, *k.shown);
-            else EXPECT_LE(std::abs(shown.hslHue() - vbColor(*k.fore).hslHue()), 3);
+            g.resize(300, 120);
+            showAndSettle(g);
+            // What is painted: the cell's back colour and, in it, the text's colour.
+            const QRect cell = testfix::paintedCellRect(g, 1, c);
+            ASSERT_FALSE(cell.isEmpty());
+            const testfix::PaintedColours painted = testfix::paintedColours(testfix::grabWithSharpText(g), cell);
+            EXPECT_EQ(painted.back, k.back ? vbColor(*k.back) : c == 0 ? vbColor(FlexGrid::kButtonFace)
+                                                                      : g.palette().color(QPalette::Base));
+            EXPECT_GE(platform::contrastRatio(painted.text, painted.back), platform::kMinContrast);
+            if (k.shown) {
+                EXPECT_EQ(painted.text, *k.shown);
+            } else {
+                EXPECT_LE(std::abs(painted.text.hslHue() - vbColor(*k.fore).hslHue()), 3);
+            }
             // The cell's own colours are kept as set; only the screen shows them readable.
-            if (k.fore) EXPECT_EQ(g.cellForeColor(), *k.fore);
-            if (c == 1) EXPECT_EQ(g.model()->index(0, 0).data(Qt::ForegroundRole).value<QBrush>().color(), shown);
+            if (k.fore) {
+                EXPECT_EQ(g.cellForeColor(), *k.fore);
+            }
+            EXPECT_EQ(g.shownTextColor(1, c), painted.text);
         }
     }
     FlexGrid g;
     EXPECT_FALSE(g.shownTextColor(5, 0).isValid());
-    EXPECT_FALSE(g.shownBackColor(5, 0).isValid());
 }
 
 // A heading longer than its column is broken onto further lines, and the heading row grows to the
@@ -371,7 +382,7 @@ TEST(FlexGrid, WrappedHeadingsMakeTheHeadingRowAsTallAsTheLongestNeeds)
     EXPECT_GE(g.headingHeightPixels(), 3 * fm.lineSpacing());
     EXPECT_EQ(g.horizontalHeader()->height(), g.headingHeightPixels());
     for (int c : {0, 2}) {
-        const QRect room = g.headingTextRect(c);
+        const QRect room = testfix::headingTextRoom(g, c);
         const QRect need = fm.boundingRect(room, Qt::TextWordWrap, g.textMatrix(0, c));
         EXPECT_LE(need.width(), room.width()) << c;
         EXPECT_LE(need.height(), room.height()) << c;

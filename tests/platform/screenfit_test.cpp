@@ -39,8 +39,9 @@ TEST(ScreenFit, WindowsOpenInsideTheAvailableArea)
         const QRect outer = g.marginsAdded(frame);
         EXPECT_GE(outer.top(), c.available.top()) << c.what;
         EXPECT_GE(outer.left(), c.available.left()) << c.what;
-        if (c.minimum.width() <= c.available.width() - 8 && c.minimum.height() <= c.available.height() - 36)
+        if (c.minimum.width() <= c.available.width() - 8 && c.minimum.height() <= c.available.height() - 36) {
             EXPECT_TRUE(c.available.contains(outer)) << c.what;
+        }
     }
 }
 

@@ -80,7 +80,7 @@ TEST(Workbook, SavesCellsColoursAndFontsAsXlsxUnderTheXlsName)
     EXPECT_TRUE(readAll(path).startsWith("PK\x03\x04"));
     EXPECT_EQ(filesIn(dir.path()), QStringList{"lishi.xls"});       // no temporary file left
 
-    if (!haveUnzip()) GTEST_SKIP() << "unzip not available to look inside the file";
+    ASSERT_TRUE(haveUnzip()) << "unzip is not installed (scripts/install-deps.sh installs it)";
     const QByteArray workbook = zipMember(path, "xl/workbook.xml");
     EXPECT_TRUE(workbook.contains("name=\"Sheet1\""));
     EXPECT_TRUE(workbook.contains("name=\"Sheet2\""));

@@ -275,7 +275,7 @@ TEST(PositionListReplay, EqualsThePerDrawWalkOnTheRealHistory)
 {
     QString why;
     const auto real = fixture::loadRealHistory(app::BanbenTema, &why);
-    if (!real) GTEST_SKIP() << why.toStdString();
+    ASSERT_TRUE(real) << why.toStdString();
     verify::FormulaGenerator gen(19);
     std::vector<grids::FormulaRow> fs;
     for (int i = 1; i <= 50; ++i) {

@@ -31,7 +31,7 @@ TEST(PositionListScreenshot, RealHistoryFiftyFormulasAfterTheZodiacHighlight)
         SCOPED_TRACE(e.name);
         QString why;
         const auto real = fixture::loadRealHistory(e.banben, &why);
-        if (!real) GTEST_SKIP() << why.toStdString();
+        ASSERT_TRUE(real) << why.toStdString();
         verify::FormulaGenerator gen(50);
         poslist::ReplayInput in;
         in.history = &real->history;
@@ -83,7 +83,8 @@ TEST(PositionListScreenshot, RealHistoryFiftyFormulasAfterTheZodiacHighlight)
         testfix::expectReadableControls(w, e.name);
         testfix::expectHeadingsWhole(g, e.name);
         testfix::expectReadableGrid(g, e.name);
-        // Every mark of a drawn number is there to be read: the 平特 edition marks every position.
+        // Every mark of a drawn number is there, in the ranking and in the Err columns: the special
+        // number's in the 特码 edition, the seven drawn numbers' in the 平特 edition.
         int marked = 0;
         for (int r = 1; r < g.rows(); ++r)
             for (int c = 7; c <= 104; ++c) {
@@ -91,7 +92,7 @@ TEST(PositionListScreenshot, RealHistoryFiftyFormulasAfterTheZodiacHighlight)
                 g.setCol(c);
                 marked += g.cellBackColor() != platform::FlexGrid::kWindowBackground;
             }
-        EXPECT_GE(marked, 2 * (g.rows() - 1) * (e.banben == app::BanbenPingte ? 6 : 0));
+        EXPECT_EQ(marked, 2 * (g.rows() - 1) * (e.banben == app::BanbenPingte ? 7 : 1));
 
         for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
             ASSERT_LE(shot.width(), screen.width());

@@ -273,7 +273,7 @@ TEST_F(PositionListWindow, CategoryAndPositionFollowEveryWayOfChoosing)
 
 TEST_F(PositionListWindow, ExportsWriteEveryCellAsTextAndAFailureKeepsTheOldFile)
 {
-    if (!testxlsx::haveUnzip()) GTEST_SKIP() << "unzip is not installed";
+    ASSERT_TRUE(testxlsx::haveUnzip()) << "unzip is not installed (scripts/install-deps.sh installs it)";
     testfix::ProgramFolder folder;
     platform::ScriptedUi ui;
     platform::ScopedUi scoped(ui);

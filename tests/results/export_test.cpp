@@ -19,7 +19,7 @@ QString cellRef(int r, int c) { return QString(QChar('A' + c)) + QString::number
 
 TEST_F(ResultsTest, NumberExportCopiesTheGridAsShownWithTheComparisonColumns)
 {
-    if (!testxlsx::haveUnzip()) GTEST_SKIP() << "unzip is needed to read the file back";
+    ASSERT_TRUE(testxlsx::haveUnzip()) << "unzip is not installed (scripts/install-deps.sh installs it)";
     start(BanbenTema);
     addDrawValues(2025001, {{'A', {1, 2, 3, 4, 5, 6, 9}}});
     kill(9, 2);
@@ -63,7 +63,7 @@ TEST_F(ResultsTest, AFailedSaveIsReportedAndKeepsWhatWasThere)
 
 TEST_F(ResultsTest, ValueExportListsTheTableByKillCountWithNames)
 {
-    if (!testxlsx::haveUnzip()) GTEST_SKIP() << "unzip is needed to read the file back";
+    ASSERT_TRUE(testxlsx::haveUnzip()) << "unzip is not installed (scripts/install-deps.sh installs it)";
     start(BanbenTema);
     m1().intJsZhonglei = 15;
     // ETrrcount and Errcount in different orders: the file follows Errcount.
@@ -137,10 +137,12 @@ TEST_F(ResultsTest, DetailListCopiesTheMarkedRowsWithRoomForEach)
         EXPECT_EQ(column(d, 0).mid(0, 2), (QStringList{"1", "2"}));
         EXPECT_EQ(d.textMatrix(1, 1), "r2c1");
         EXPECT_EQ(d.textMatrix(2, 5), "r5c5");
-        if (c.rows > 3) EXPECT_EQ(d.textMatrix(3, 1), QString());
+        if (c.rows > 3) {
+            EXPECT_EQ(d.textMatrix(3, 1), QString());
+        }
     }
 
-    if (!testxlsx::haveUnzip()) return;
+    ASSERT_TRUE(testxlsx::haveUnzip()) << "unzip is not installed (scripts/install-deps.sh installs it)";
     m1().intXxlbRows = 3;
     frmXxlb list;
     list.Command1->click();

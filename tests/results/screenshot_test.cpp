@@ -35,6 +35,7 @@ void expectReadable(QWidget& w, const std::string& where)
     testfix::expectNothingCoveredOrCut(&w, where);
     testfix::expectReadableControls(&w, where);
     for (platform::FlexGrid* g : w.findChildren<platform::FlexGrid*>()) {
+        if (!g->isVisible()) continue;   // the category grids of frmErrarr other than the one shown
         const std::string name = where + " " + g->objectName().toStdString();
         testfix::expectHeadingsWhole(*g, name);
         testfix::expectReadableGrid(*g, name);

@@ -75,7 +75,9 @@ TEST_F(ResultsTest, EveryCategoryNamesItsValuesByTheirTallies)
         auto q = dbFormula().select("SELECT num FROM ErrarrLei ORDER BY ETrrcount");
         while (q && q->next()) stored << q->value(0).toInt();
         EXPECT_EQ(stored.size(), c.names.size());
-        if (!c.nums.isEmpty()) EXPECT_EQ(stored, c.nums);
+        if (!c.nums.isEmpty()) {
+            EXPECT_EQ(stored, c.nums);
+        }
     }
 }
 

@@ -175,7 +175,7 @@ TEST(SearchScoring, AgreesWithThePlainLoopOnTheRealHistory)
     for (app::Banben banben : {app::BanbenTema, app::BanbenPingte, app::BanbenPingma, app::BanbenPingwei}) {
         QString why;
         const auto real = fixture::loadRealHistory(banben, &why);
-        if (!real) GTEST_SKIP() << why.toStdString();
+        ASSERT_TRUE(real) << why.toStdString();
         fixture::startupTables(banben);
         if (banben == app::BanbenPingwei) app::m1().intPingWei = 3;
         const SearchState s = vocabularyState(app::m1().bolYear);

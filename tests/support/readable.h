@@ -7,6 +7,9 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,20 +22,102 @@
 
 namespace testfix {
 
-// Every cell of the grid that holds a text: its shown text colour against its shown background.
-inline void expectReadableGrid(const platform::FlexGrid& g, const std::string& where)
+// Where cell (r, c) of the grid is painted, in the grid's own coordinates: a scrollable cell in the
+// view, a heading in the horizontal header, a cell of the fixed column in the vertical header and
+// cell (0, 0) on the corner button. Empty when the cell is not wholly in view.
+inline QRect paintedCellRect(const platform::FlexGrid& g, int r, int c)
 {
-    int failures = 0;
+    const int fr = g.fixedRows(), fc = g.fixedCols();
+    const QWidget* area = nullptr;
+    QRect rect;
+    if (r < fr && c < fc) {
+        area = g.findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+        if (area) rect = area->rect();
+    } else if (r < fr) {
+        const QHeaderView* h = g.horizontalHeader();
+        area = h->viewport();
+        if (!h->isSectionHidden(c - fc)) rect = QRect(h->sectionViewportPosition(c - fc), 0, h->sectionSize(c - fc), area->height());
+    } else if (c < fc) {
+        const QHeaderView* v = g.verticalHeader();
+        area = v->viewport();
+        if (!v->isSectionHidden(r - fr)) rect = QRect(0, v->sectionViewportPosition(r - fr), area->width(), v->sectionSize(r - fr));
+    } else {
+        area = g.viewport();
+        rect = g.visualRect(g.model()->index(r - fr, c - fc));
+    }
+    if (!area || !area->isVisible() || rect.width() <= 0 || rect.height() <= 0 || !area->rect().contains(rect)) return {};
+    return rect.translated(area->mapTo(&g, QPoint(0, 0)));
+}
+
+// The colours painted inside a cell (its edges, grid lines and focus frame left out): the
+// background is the colour most of its pixels have, the text the pixel farthest from it. (An edge
+// of a glyph blends the two colours, so it lies nearer the background than the text colour does,
+// though a blend may contrast more: measure the colour, not the contrast.)
+struct PaintedColours {
+    QColor back, text;
+};
+inline PaintedColours paintedColours(const QImage& shot, const QRect& cell)
+{
+    const QRect inner = cell.adjusted(2, 2, -2, -2) & shot.rect();
+    QHash<QRgb, int> count;
+    for (int y = inner.top(); y <= inner.bottom(); ++y)
+        for (int x = inner.left(); x <= inner.right(); ++x) ++count[shot.pixel(x, y) | 0xFF000000u];
+    PaintedColours out;
+    int most = 0;
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            out.back = QColor::fromRgb(it.key());
+        }
+    const QRgb b = out.back.rgb();
+    int farthest = 0;
+    for (auto it = count.cbegin(); it != count.cend(); ++it) {
+        const int dr = qRed(it.key()) - qRed(b), dg = qGreen(it.key()) - qGreen(b), db = qBlue(it.key()) - qBlue(b);
+        const int distance = dr * dr + dg * dg + db * db;
+        if (distance > farthest) {
+            farthest = distance;
+            out.text = QColor::fromRgb(it.key());
+        }
+    }
+    return out;
+}
+
+// A grab of the grid with its texts drawn without antialiasing, so that every pixel of a glyph has
+// the text's own colour (a blended edge would understate the contrast); the grid keeps its font.
+inline QImage grabWithSharpText(platform::FlexGrid& g)
+{
+    const bool ownFont = g.testAttribute(Qt::WA_SetFont);
+    const QFont font = g.font();
+    QFont sharp = font;
+    sharp.setStyleStrategy(QFont::NoAntialias);
+    g.setFont(sharp);
+    const QImage shot = g.grab().toImage();
+    g.setFont(ownFont ? font : QFont());
+    return shot;
+}
+
+// Every cell of the grid in view that holds a text, as painted: its text stands out from its
+// background. The grid must be shown.
+inline void expectReadableGrid(platform::FlexGrid& g, const std::string& where)
+{
+    ASSERT_TRUE(g.isVisible()) << where << ": the grid is not shown";
+    const QImage shot = grabWithSharpText(g);
+    ASSERT_EQ(shot.size(), g.size()) << where << ": the grab is not one pixel per pixel";
+    int failures = 0, measured = 0;
     for (int r = 0; r < g.rows() && failures < 5; ++r)
         for (int c = 0; c < g.cols() && failures < 5; ++c) {
-            if (g.textMatrix(r, c).isEmpty()) continue;
-            const QColor text = g.shownTextColor(r, c), back = g.shownBackColor(r, c);
-            const double ratio = platform::contrastRatio(text, back);
+            if (g.textMatrix(r, c).trimmed().isEmpty()) continue;
+            const QRect cell = paintedCellRect(g, r, c);
+            if (cell.isEmpty()) continue;
+            ++measured;
+            const PaintedColours p = paintedColours(shot, cell);
+            const double ratio = p.text.isValid() ? platform::contrastRatio(p.text, p.back) : 1.0;
             if (ratio >= platform::kMinContrast) continue;
             ++failures;
-            ADD_FAILURE() << where << " cell (" << r << ", " << c << ") " << text.name().toStdString() << " on "
-                          << back.name().toStdString() << ": " << ratio;
+            ADD_FAILURE() << where << " cell (" << r << ", " << c << ") " << p.text.name().toStdString() << " on "
+                          << p.back.name().toStdString() << ": " << ratio;
         }
+    EXPECT_GT(measured, 0) << where << ": no cell with a text in view";
 }
 
 // Whether w is a composite control's own part (a grid's headers and scroll bars, a tab bar's
@@ -120,15 +205,26 @@ inline void expectNothingCoveredOrCut(QWidget* root, const std::string& where)
     }
 }
 
+// The room the text of heading c is drawn into: the heading cell as the header shows it (the
+// corner button for the fixed column), less the 3 pixels the grid leaves at its sides and the 1
+// at its top and bottom.
+inline QRect headingTextRoom(const platform::FlexGrid& g, int c)
+{
+    const QHeaderView* h = g.horizontalHeader();
+    const int width = c < g.fixedCols() ? g.verticalHeader()->width() : h->sectionSize(c - g.fixedCols());
+    return QRect(0, 0, width, h->height()).adjusted(3, 1, -3, -1);
+}
+
 // Every heading of the grid shows whole in the grid's font: on one line in its column, or, where the
 // grid wraps its headings, on as many lines as the heading row holds.
 inline void expectHeadingsWhole(const platform::FlexGrid& g, const std::string& where)
 {
+    ASSERT_TRUE(g.isVisible()) << where << ": the grid is not shown";
     if (g.fixedRows() == 0) return;
     for (int c = 0; c < g.cols(); ++c) {
         const QString text = g.textMatrix(0, c);
         if (text.isEmpty() || g.colWidth(c) == 0) continue;
-        const QRect room = g.headingTextRect(c);
+        const QRect room = headingTextRoom(g, c);
         const QFontMetrics fm(g.font());
         const QRect need = fm.boundingRect(room, Qt::TextWordWrap, text);
         EXPECT_LE(need.width(), room.width()) << where << " heading " << c << " " << text.toStdString();

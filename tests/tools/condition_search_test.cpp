@@ -218,7 +218,9 @@ TEST(ConditionSearch, CombinedFormulasReadBackThroughTheParser)
                         ASSERT_TRUE(p.accepted()) << what;
                         EXPECT_EQ(p.gongshi, g.gongshi) << what;
                         EXPECT_EQ(p.maType, maType) << what;
-                        if (tail) EXPECT_EQ(p.bolKill, g.bolKill) << what;
+                        if (tail) {
+                            EXPECT_EQ(p.bolKill, g.bolKill) << what;
+                        }
                     }
 }
 

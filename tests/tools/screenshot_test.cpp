@@ -28,7 +28,7 @@ using namespace app;
 
 namespace {
 
-const QString kRealHistoryFile = QStringLiteral(TEST_SHARED_DIR "/data/marksix-1993-2025.txt");
+const QString kRealHistoryFile = QStringLiteral(TEST_DATA_DIR "/marksix-1993-2025.txt");
 
 class ToolsScreenshot : public GridsTest {
 protected:
@@ -77,7 +77,7 @@ protected:
 
 TEST_F(ToolsScreenshot, ToolWindowsOnTheRealHistory)
 {
-    if (!QFile::exists(kRealHistoryFile)) GTEST_SKIP() << "the real history is not there";
+    ASSERT_TRUE(QFile::exists(kRealHistoryFile)) << "the real history is not there: " << kRealHistoryFile.toStdString();
     const QString db = folder.path("formula.mdb");
     ASSERT_TRUE(importRealHistory(db));
     std::vector<TestFormula> formulas{
@@ -125,7 +125,7 @@ TEST_F(ToolsScreenshot, ToolWindowsOnTheRealHistory)
 
 TEST_F(ToolsScreenshot, ConditionSearchThroughAWholeRun)
 {
-    if (!QFile::exists(kRealHistoryFile)) GTEST_SKIP() << "the real history is not there";
+    ASSERT_TRUE(QFile::exists(kRealHistoryFile)) << "the real history is not there: " << kRealHistoryFile.toStdString();
     const QString db = folder.path("formula.mdb");
     ASSERT_TRUE(importRealHistory(db));
     frmMain& w = start(BanbenTema);

@@ -1,8 +1,8 @@
 #pragma once
-// The real draw history (../shared/data/marksix-1993-2025.txt, 4,288 draws) imported by the
-// history's own importer into a copy of the shipped database, with the program-wide tables built
-// as start-up builds them. Tests that use it skip when the file is not there; the verification
-// benchmark loads it too.
+// The real draw history (data/marksix-1993-2025.txt in the repository, 4,288 draws) imported by
+// the history's own importer into a copy of the shipped database, with the program-wide tables
+// built as start-up builds them. Tests that use it fail when it cannot be loaded; the benchmarks
+// load it too.
 #include <QString>
 #include <QTemporaryDir>
 
@@ -13,7 +13,7 @@
 
 namespace fixture {
 
-inline const QString kRealHistoryFile = QStringLiteral(TEST_SHARED_DIR "/data/marksix-1993-2025.txt");
+inline const QString kRealHistoryFile = QStringLiteral(TEST_DATA_DIR "/marksix-1993-2025.txt");
 
 // The lookup tables of start-up for the edition (default settings, zodiac year of issue 2025001,
 // a fixed element table for the tests: numbers in pairs take the elements in turn).

@@ -50,7 +50,7 @@ TEST(ReferenceRealHistory, EngineAgreesWithThePlainLoop)
 {
     QString why;
     const auto rh = fixture::loadRealHistory(app::BanbenTema, &why);
-    if (!rh) GTEST_SKIP() << why.toStdString();
+    ASSERT_TRUE(rh) << why.toStdString();
     const History& h = rh->history;
     ASSERT_EQ(h.rowCount(), 4288);
 

@@ -12,7 +12,7 @@ using namespace app;
 
 TEST_F(GridsTest, ScreenshotOfTheHistoryGridWithFormulaColumns)
 {
-    if (!QFile::exists(fixture::kRealHistoryFile)) GTEST_SKIP() << "the real history is not there";
+    ASSERT_TRUE(QFile::exists(fixture::kRealHistoryFile)) << "the real history is not there: " << fixture::kRealHistoryFile.toStdString();
     const QString db = folder.path("formula.mdb");
     fixture::startupTables(BanbenTema);
     ASSERT_TRUE(fixture::importRealHistory(db));
