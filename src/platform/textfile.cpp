@@ -92,19 +92,4 @@ bool writeLines(const QString& path, const QStringList& lines, QString* error)
     return true;
 }
 
-bool appendLine(const QString& path, const QString& line, QString* error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        if (error) *error = file.errorString();
-        return false;
-    }
-    const QByteArray bytes = encodeLine(line);
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        if (error) *error = file.errorString();
-        return false;
-    }
-    return true;
-}
-
 }  // namespace platform::textfile

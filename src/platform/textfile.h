@@ -39,7 +39,4 @@ std::optional<QStringList> readLines(const QString& path, QString* error = nullp
 // is written: a failure leaves the former file as it was.
 bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 
-// Appends one line and CR LF (UTF-8) to the file, creating it when it is absent.
-bool appendLine(const QString& path, const QString& line, QString* error = nullptr);
-
 }  // namespace platform::textfile

@@ -87,16 +87,6 @@ TEST(TextFile, ReadsAGb18030FileWithCrLf)
     EXPECT_EQ(e, Encoding::Gb18030);
 }
 
-TEST(TextFile, AppendsLinesCreatingTheFile)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("无法识别公式.txt");
-    ASSERT_TRUE(appendLine(path, "L1A+顺1码"));
-    ASSERT_TRUE(appendLine(path, ""));
-    ASSERT_TRUE(appendLine(path, "13A+5"));
-    EXPECT_EQ(readBytes(path), QStringLiteral("L1A+顺1码\r\n\r\n13A+5\r\n").toUtf8());
-}
-
 TEST(TextFile, FailuresAreReportedAndLeaveNothingBehind)
 {
     QTemporaryDir dir;
@@ -107,6 +97,5 @@ TEST(TextFile, FailuresAreReportedAndLeaveNothingBehind)
     error.clear();
     EXPECT_FALSE(writeLines(missingFolder, {"x"}, &error));
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_FALSE(appendLine(missingFolder, "x"));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
