@@ -27,8 +27,7 @@ QString categoryCaption(Banben banben, int k, CaptionPlace place)
         if (k == 14) return QStringLiteral("半单双");
         break;
     case CaptionPlace::PositionList:
-        if (k == 0 && banben == BanbenPingte) return QStringLiteral("平特码");
-        if (k == 0 && (banben == BanbenPingma || banben == BanbenPingwei)) return QStringLiteral("号码");
+        if (k == 0) return e.lslbOption1Caption0;
         break;
     }
     return QString::fromUtf16(captions[k]);

@@ -404,10 +404,8 @@ std::optional<Reading> readValue(std::optional<double> value, int maType, Verdic
     case maDuanshu: {
         const auto s = vmod(v, 7);
         if (!s) return std::nullopt;
-        const auto segment = segmentOfValue(v, c.dsIni);
-        if (!segment) return std::nullopt;
         r.slot = *s;
-        if (text) r.text = QString::number(*segment);
+        if (text) r.text = QString::number(segmentOfValue(v, c.dsIni).value_or(*s));
         return r;
     }
     case maBantou: {

@@ -182,6 +182,9 @@ QString animalGroupName(bool domestic);
 // (dsIni not 0) (r + 7) - ((r + 6) \ 7) × 7, so that 0 reads 7 and a negative r reads r + 7.
 // None when v lies outside the Long range.
 std::optional<int> segmentOfValue(double v, int16_t dsIni);
+// The first of the seven numbers of segment s (as segmentOfValue gives it): 7s + 1 under the
+// segment base 0, 7s - 6 under the base 1.
+inline int segmentFirstNumber(int s, int16_t dsIni) { return dsIni != 0 ? 7 * s - 6 : 7 * s + 1; }
 
 // The reading of value v (nothing = Null, or no draw) in category maType. None when there is no
 // value, when v or a sum the rule forms lies outside the Long range, or maType is no category.

@@ -214,7 +214,7 @@ std::optional<NumberSet> NumberSets::of(int maType, std::optional<double> value)
     case 9: {   // 段数: segment s holds 7s + 1 .. 7s + 7 (0..6), under the base 1 7s - 6 .. 7s (1..7)
         const auto s = segmentOfValue(v, static_cast<int16_t>(s_.intDsIni));
         if (!s) return std::nullopt;
-        const int first = s_.intDsIni == 0 ? 7 * *s + 1 : 7 * *s - 6;
+        const int first = segmentFirstNumber(*s, static_cast<int16_t>(s_.intDsIni));
         return NumberSet{run(first, 1, first + 6)};
     }
     case 10: {  // 大小: small when the remainder by 2 is below 1

@@ -157,8 +157,7 @@ std::optional<NextDrawText> duanshu(double v, BelowOne below)
     const int16_t base = app::m1().intDsIni;
     const auto s = calc::segmentOfValue(v, base);
     if (!s) return std::nullopt;
-    // Segment s holds the numbers 7s - 6 .. 7s counted from 1, 7s + 1 .. 7s + 7 counted from 0.
-    const int64_t first = base != 0 ? (int64_t(*s) - 1) * 7 + 1 : 7 * int64_t(*s) + 1;
+    const int64_t first = calc::segmentFirstNumber(*s, base);
     NextDrawText out{number(*s), {}};
     appendNumbers(out.numbers, first, first + 6, 1, below);
     return out;
