@@ -214,8 +214,9 @@ TEST_F(BestLeiTest, LimitAtTheNumberOfValuesReadsNothing)
 
 TEST_F(BestLeiTest, PositionEditionUsesThePositionsLibraryAndTicks)
 {
-    for (const QString& file : {folder.path("formula1.mdb"), folder.path("formula2.mdb")}) {
-        for (int i = 0; i < 3; ++i) addDraw(file, 2020001 + i, {11 + i + (file.contains('2') ? 0 : 3), 2, 3, 4, 5, 6, 7});
+    for (int position : {1, 2}) {
+        const QString file = folder.path(QStringLiteral("formula%1.mdb").arg(position));
+        for (int i = 0; i < 3; ++i) addDraw(file, 2020001 + i, {11 + i + (position == 2 ? 0 : 3), 2, 3, 4, 5, 6, 7});
         addFormulaRows(file, {{1, 3, true, std::nullopt, "L1A+1"}});
     }
     frmMain& w = start(BanbenPingwei);

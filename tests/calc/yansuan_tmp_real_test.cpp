@@ -74,7 +74,10 @@ std::map<int, Stored> readTmp(QSqlDatabase db)
 std::string text(const Stored& s)
 {
     std::string t = s.rate ? std::to_string(*s.rate) : "Null";
-    for (const auto& r : s.runs) t += " " + (r ? std::to_string(*r) : std::string("Null"));
+    for (const auto& r : s.runs) {
+        t += ' ';
+        t += r ? std::to_string(*r) : std::string("Null");
+    }
     return t;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QHeaderView>
 #include <QImage>
 #include <QScrollBar>
@@ -701,7 +702,7 @@ TEST(FlexGrid, ScreenshotShowsFixedCellsAsHeadersAndCellColours)
     g.setFocus();
     QCoreApplication::processEvents();
     const QImage shot = g.grab().toImage();
-    shot.save(QStringLiteral("/tmp/flexgrid.png"));
+    shot.save(QDir::temp().filePath(QStringLiteral("flexgrid.png")));
 
     auto pixelAt = [&](QWidget* w, QPoint p) { return shot.pixelColor(w->mapTo(&g, p)); };
     QHeaderView* v = g.verticalHeader();
