@@ -21,15 +21,8 @@ ImportResult import(const QList<QSqlDatabase>& dbs, const QStringList& lines, bo
     app::Module1& m = app::m1();
     const BuilderState before = BuilderState::save();
 
-    const HistoryDraws read = checkHistoryLines(lines, m.lngQihao, m.intLuoHaoma);
-    if (!read.ok) {
-        result.error = read.error;
-        return result;
-    }
-    result.repeated = read.repeated;
-    result.firstRepeated = read.firstRepeated;
-
-    // Only the draws that some database will take are built.
+    // The newer draws: lines at or below the newest issue that every database holds are passed
+    // over unread; the others are checked and go to each database whose newest issue they pass.
     int32_t below = 0;
     if (!whole) {
         below = INT32_MAX;
@@ -43,10 +36,17 @@ ImportResult import(const QList<QSqlDatabase>& dbs, const QStringList& lines, bo
         }
     }
 
+    const HistoryDraws read = checkHistoryLines(lines, m.lngQihao, m.intLuoHaoma, below);
+    if (!read.ok) {
+        result.error = read.error;
+        return result;
+    }
+    result.repeated = read.repeated;
+    result.firstRepeated = read.firstRepeated;
+
     QList<LishiRecord> records;
     records.reserve(read.draws.size());
     for (const HistoryDraw& d : read.draws) {
-        if (!whole && d.issue <= below) continue;
         m.lngQihao = d.issue;
         m.intLuoHaoma = d.numbers;
         records.append(BuildLishiRecord(kind));
@@ -92,9 +92,8 @@ QString repeatedIssuesText(const ImportResult& r)
         .arg(r.firstRepeated);
 }
 
-namespace {
-
-ImportResult importFile(const QList<QSqlDatabase>& dbs, const QString& path, bool whole)
+ImportResult importHistoryFile(const QList<QSqlDatabase>& dbs, const QString& path, bool replace,
+                               LishiWriterKind writer)
 {
     QString why;
     const std::optional<QStringList> lines =
@@ -104,19 +103,17 @@ ImportResult importFile(const QList<QSqlDatabase>& dbs, const QString& path, boo
         r.error = QStringLiteral("无法读取文件 %1\n%2").arg(QDir::toNativeSeparators(path), why);
         return r;
     }
-    return whole ? importWholeHistory(dbs, *lines) : importNewerDraws(dbs, *lines);
+    return import(dbs, *lines, replace, writer);
 }
-
-}  // namespace
 
 ImportResult importWholeHistoryFile(const QList<QSqlDatabase>& dbs, const QString& path)
 {
-    return importFile(dbs, path, true);
+    return importHistoryFile(dbs, path, true, LishiWriterKind::WholeFile);
 }
 
 ImportResult importNewerDrawsFile(const QList<QSqlDatabase>& dbs, const QString& path)
 {
-    return importFile(dbs, path, false);
+    return importHistoryFile(dbs, path, false, LishiWriterKind::Newer);
 }
 
 }  // namespace history

@@ -26,7 +26,8 @@ QString repeatedIssuesText(const ImportResult& r);
 // Replaces the history of every database given by the draws of the lines.
 ImportResult importWholeHistory(const QList<QSqlDatabase>& dbs, const QStringList& lines);
 // Appends to every database given the draws of the lines whose issue is above the newest issue
-// that database holds; nothing is deleted.
+// that database holds; nothing is deleted. A line whose seven-digit issue is at or below the
+// newest issue of every database is passed over unread, so an old line cannot refuse the file.
 ImportResult importNewerDraws(const QList<QSqlDatabase>& dbs, const QStringList& lines);
 
 // The general form of the two: with replace the history of every database is replaced, else the
@@ -35,8 +36,10 @@ ImportResult importNewerDraws(const QList<QSqlDatabase>& dbs, const QStringList&
 ImportResult importHistoryLines(const QList<QSqlDatabase>& dbs, const QStringList& lines, bool replace,
                                 LishiWriterKind writer);
 
-// The first two, reading the lines of a history text file first. A file that cannot be read is
+// The same, reading the lines of a history text file first. A file that cannot be read is
 // refused with a message naming it.
+ImportResult importHistoryFile(const QList<QSqlDatabase>& dbs, const QString& path, bool replace,
+                               LishiWriterKind writer);
 ImportResult importWholeHistoryFile(const QList<QSqlDatabase>& dbs, const QString& path);
 ImportResult importNewerDrawsFile(const QList<QSqlDatabase>& dbs, const QString& path);
 

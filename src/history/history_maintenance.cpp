@@ -39,12 +39,7 @@ OnlineHistoryOutcome onlineHistoryUpdate(const QList<QSqlDatabase>& dbs, bool re
 
     platform::BusyCursor busy;
     const QString path = platform::programFile(kOnlineHistoryFile);
-    ImportResult r;
-    if (const std::optional<QStringList> lines =
-            platform::textfile::readLines(path, &why, nullptr, platform::textfile::kMaxHistoryFileBytes))
-        r = importHistoryLines(dbs, *lines, replace, LishiWriterKind::Online);
-    else
-        r.error = QStringLiteral("无法读取文件 %1\n%2").arg(QDir::toNativeSeparators(path), why);
+    const ImportResult r = importHistoryFile(dbs, path, replace, LishiWriterKind::Online);
     if (!r.ok) {
         busy.release();
         ui.messageBox(QStringLiteral("下载的历史号码文件没有读入，原有的历史号码没有改变。\n\n%1").arg(r.error), kReadTitle,

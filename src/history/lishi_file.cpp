@@ -31,23 +31,6 @@ bool headIsNumber(const QString& head)
     return true;
 }
 
-// The first letter of a line (any script: Latin, Chinese ...), or an empty text when it has none.
-// A 期 right after the issue names the issue and is no letter here.
-QString firstLetter(const QString& line, bool hasIssue)
-{
-    const QString t = trimBlanks(line);
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        if (hasIssue && i == 7 && t[i] == QChar(0x671F)) continue;   // 期
-        if (t[i].isHighSurrogate() && i + 1 < t.size() && t[i + 1].isLowSurrogate()) {
-            if (QChar::isLetter(QChar::surrogateToUcs4(t[i], t[i + 1]))) return t.mid(i, 2);
-            ++i;
-        } else if (t[i].isLetter()) {
-            return t.mid(i, 1);
-        }
-    }
-    return {};
-}
-
 QString shown(const QString& line)
 {
     const QString t = line.trimmed();
@@ -105,7 +88,8 @@ QString lishiLine(int32_t issue, const std::array<int16_t, 8>& numbers)
     return s;
 }
 
-HistoryDraws checkHistoryLines(const QStringList& lines, int32_t lngQihao, const std::array<int16_t, 8>& intLuoHaoma)
+HistoryDraws checkHistoryLines(const QStringList& lines, int32_t lngQihao, const std::array<int16_t, 8>& intLuoHaoma,
+                               int32_t passOverUpTo)
 {
     HistoryDraws out;
     out.lngQihao = lngQihao;
@@ -115,16 +99,19 @@ HistoryDraws checkHistoryLines(const QStringList& lines, int32_t lngQihao, const
         const QString& line = lines[n];
         const LishiLineInfo info = JiexiLishiHang(line, out.lngQihao, out.intLuoHaoma);
         if (line.trimmed().isEmpty()) continue;
+        const bool sevenDigitIssue = info.hasIssue && out.lngQihao >= 1000000 && out.lngQihao <= 9999999;
+        if (sevenDigitIssue && out.lngQihao <= passOverUpTo) {
+            ++out.passedOver;
+            continue;
+        }
 
         QString why;
-        if (!info.hasIssue || out.lngQihao < 1000000 || out.lngQihao > 9999999) {
+        if (!sevenDigitIssue) {
             why = QStringLiteral("行首没有七位数字的期号");
         } else if (info.numberCount != 7) {
             why = QStringLiteral("应有七个两位数的号码，这一行有 %1 个").arg(info.numberCount);
         } else if (info.strayDigits > 0) {
             why = QStringLiteral("有不成两位数的数字");
-        } else if (const QString letter = firstLetter(line, info.hasIssue); !letter.isEmpty()) {
-            why = QStringLiteral("有字母 %1").arg(letter);
         } else {
             for (int i = 1; i <= 7 && why.isEmpty(); ++i) {
                 const int v = out.intLuoHaoma[i];
@@ -145,7 +132,7 @@ HistoryDraws checkHistoryLines(const QStringList& lines, int32_t lngQihao, const
         seen.insert(out.lngQihao);
         out.draws.append(HistoryDraw{out.lngQihao, out.intLuoHaoma, n + 1});
     }
-    if (out.draws.isEmpty()) {
+    if (out.draws.isEmpty() && out.passedOver == 0) {
         out.error = QStringLiteral("文件中没有开奖记录。");
         return out;
     }

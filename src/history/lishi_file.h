@@ -46,6 +46,7 @@ struct HistoryDraws {
     QList<HistoryDraw> draws;  // in the order of the file, each issue once
     int repeated = 0;          // lines whose issue an earlier line of the file already gave
     int32_t firstRepeated = 0; // the issue of the first such line (0 when there is none)
+    int passedOver = 0;        // lines passed over unread for an issue at or below passOverUpTo
     // The line rule's carried state after the last line, for the caller to keep on success.
     int32_t lngQihao = 0;
     std::array<int16_t, 8> intLuoHaoma{};
@@ -53,11 +54,13 @@ struct HistoryDraws {
 
 // Applies the line rule to every line, starting from the carried state given, and keeps a line
 // as a draw only when it begins with a seven-digit issue and gives exactly seven numbers from 1
-// to 49, none repeated, with no digit left over ("100" is no number 10) and no letter of any
-// script (a 期 right after the issue excepted; separators such as commas are no letters). A blank
-// line is passed over. Any other line refuses the whole file, with a message that names the line. A later line
-// repeating an issue of the file is passed over, and counted.
-// A file without a single draw is refused too.
-HistoryDraws checkHistoryLines(const QStringList& lines, int32_t lngQihao, const std::array<int16_t, 8>& intLuoHaoma);
+// to 49, none repeated, with no digit left over ("100" is no number 10). Every character that is
+// no digit separates numbers: blanks, commas, a 期 or any other word. A blank line is passed over,
+// and so is a line whose seven-digit issue is at or below passOverUpTo, whatever follows it (the
+// import of newer draws stores nothing there). Any other line refuses the whole file, with a
+// message that names the line. A later line repeating an issue of the file is passed over, and
+// counted. A file without a single draw or passed-over line is refused too.
+HistoryDraws checkHistoryLines(const QStringList& lines, int32_t lngQihao, const std::array<int16_t, 8>& intLuoHaoma,
+                               int32_t passOverUpTo = 0);
 
 }  // namespace history

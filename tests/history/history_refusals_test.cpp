@@ -1,7 +1,8 @@
-// What the three readers of a history file do with lines that are no draw and with repeated
-// issues: the import of the whole file (cmdRead), of the newer draws (cmdRdLst) and the online
-// update (Command21) refuse a file with a bad line whole, naming the line, and name the lines
-// passed over for repeating an issue in their closing message.
+// What the three readers of a history file do with lines that are no draw, with words about the
+// numbers and with repeated issues: the import of the whole file (cmdRead), of the newer draws
+// (cmdRdLst) and the online update (Command21) refuse a file with a bad line whole, naming the
+// line, read letters as separators, and name the lines passed over for repeating an issue in their
+// closing message. The newer draws and the online update pass over old lines unread.
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -66,10 +67,7 @@ TEST_F(HistoryRefusals, ALineThatIsNoDrawRefusesTheFileInEveryReader)
         {"2025150 01 02 03 04 05 06", "这一行有 6 个"},
         {"2025150 ab cd ef gh ij kl mn", "这一行有 0 个"},
         {"第一百五十期 一 二 三 四 五 六 七", "行首没有七位数字的期号"},
-        // seven numbers, but letters about them
-        {"2025150 01 02 03 04 05 06 07 abc", "有字母 a"},
-        {"2025150X01 02 03 04 05 06 07", "有字母 X"},
-        {"2025150 01a02b03c04d05e06f07", "有字母 a"},
+        {"2025150 01 02 03 04 05 06 07 8", "有不成两位数的数字"},
     };
     app::frmMain& w = startWith(app::BanbenTema, drawLines(2025001, 100));
     for (const Bad& bad : bads) {
@@ -88,6 +86,50 @@ TEST_F(HistoryRefusals, ALineThatIsNoDrawRefusesTheFileInEveryReader)
         }
     }
     EXPECT_EQ(w.MSFlexGrid1->rows(), 101);
+}
+
+// Lines copied from a web page, with words about the numbers, read as the draws they hold.
+TEST_F(HistoryRefusals, LettersAreSeparatorsInEveryReader)
+{
+    const QStringList lettered = {"2025001期 01 02 03 04 05 06 特 07", "2025002 期 01 02 03 04 05 06 07",
+                                  "2025003 01 02 03 04 05 06 07 abc"};
+    for (Reader reader : {Reader::WholeFile, Reader::NewerDraws, Reader::Online}) {
+        SCOPED_TRACE(name(reader));
+        app::frmMain& w = startWith(app::BanbenTema);
+        // the online update reads only a file longer than 6400 bytes: the lettered lines come first
+        read(w, reader, reader == Reader::Online ? lettered + drawLines(2025004, 220) : lettered);
+        ASSERT_EQ(messages().size(), 1) << messages().value(1).text.toStdString();
+        auto q = app::dbFormula().select("SELECT SQQH, L1A, L2A, L3A, L4A, L5A, L6A, L7A FROM Lishi "
+                                         "WHERE SQQH <= 2025003 ORDER BY SQQH");
+        ASSERT_TRUE(q);
+        QStringList rows;
+        while (q->next()) {
+            QStringList row;
+            for (int c = 0; c < 8; ++c) row << q->value(c).toString();
+            rows << row.join(' ');
+        }
+        EXPECT_EQ(rows, QStringList({"2025001 1 2 3 4 5 6 7", "2025002 1 2 3 4 5 6 7", "2025003 1 2 3 4 5 6 7"}));
+    }
+}
+
+// With draws up to 2025003 stored, a bad line of an issue already stored stands in the way of no
+// newer draw; a bad line above the newest stored issue still refuses the file.
+TEST_F(HistoryRefusals, OldLinesArePassedOverByTheNewerDrawsAndTheOnlineUpdate)
+{
+    for (Reader reader : {Reader::NewerDraws, Reader::Online}) {
+        SCOPED_TRACE(name(reader));
+        app::frmMain& w = startWith(app::BanbenTema, drawLines(2025001, 3));
+        const QStringList file = QStringList{"2025002 01 02 03 04 05 06 50"} + drawLines(2025004, 220);
+        read(w, reader, file);
+        EXPECT_EQ(storedIssues(), range(2025001, 223));
+        EXPECT_EQ(messages().size(), 1) << messages().value(1).text.toStdString();
+
+        app::frmMain& again = startWith(app::BanbenTema, drawLines(2025001, 3));
+        read(again, reader, file + QStringList{"2025500 01 02 03 04 05 06 50"});
+        EXPECT_EQ(storedIssues(), range(2025001, 3));
+        ASSERT_EQ(messages().size(), 2);
+        EXPECT_TRUE(messages()[1].text.contains("第 222 行")) << messages()[1].text.toStdString();
+    }
 }
 
 // 302 lines of which two repeat an issue of an earlier line give 300 draws; the closing message

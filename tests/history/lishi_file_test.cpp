@@ -151,32 +151,58 @@ TEST(CheckedReading, RefusesTheFileAtTheFirstLineThatIsNoDraw)
     }
 }
 
-// A line with a letter of any script is no draw, whatever numbers it gives; separators that are no
-// letters, and a 期 right after the issue, are read as before.
-TEST(CheckedReading, RefusesALineWithALetterAnywhere)
+// A letter carries no digit: like a blank or a comma it only separates numbers, so a line with
+// words about its draw (copied from a web page, say) reads as the draw it holds.
+TEST(CheckedReading, LettersSeparateNumbersLikeAnyOtherCharacter)
 {
-    const std::pair<QString, const char*> cases[] = {
-        {"2007002 01 02 03 04 05 06 07 abc", "有字母 a"},
-        {"2007002X01 02 03 04 05 06 07", "有字母 X"},
-        {"2007002 01a02b03c04d05e06f07", "有字母 a"},
-        {"2007002 01 02 03 04 05 06 07 期", "有字母 期"},
-        {"2007002期01 02 03 04 05 06 07 第", "有字母 第"},
-        {"2007002 01 02 03 04 05 06 07 \U0001D400", "有字母 \U0001D400"},   // a letter beyond 16 bits
-        {"2007002,01,02,03,04,05,06,07", nullptr},
-        {"2007002期 01 02 03 04 05 06 07 ", nullptr},
-        {"2007002 01/02/03/04/05/06/07。", nullptr},
+    const QString lines[] = {
+        "2007002期 01 02 03 04 05 06 特 07",
+        "2007002 期 01 02 03 04 05 06 07",
+        "2007002 01 02 03 04 05 06 07 abc",
+        "2007002X01 02 03 04 05 06 07",
+        "2007002 01a02b03c04d05e06f07",
+        "2007002期01 02 03 04 05 06 07 第",
+        "2007002 01 02 03 04 05 06 07 \U0001D400",   // a letter beyond 16 bits
+        "2007002,01,02,03,04,05,06,07",
+        "2007002 01/02/03/04/05/06/07。",
     };
-    for (const auto& [line, letter] : cases) {
-        const auto r = checkHistoryLines({"2007001 01 02 03 04 05 06 07", line}, kCounter, kBefore);
-        EXPECT_EQ(r.ok, letter == nullptr) << line.toStdString();
-        if (letter) {
-            EXPECT_TRUE(r.draws.isEmpty());
-            EXPECT_TRUE(r.error.startsWith("第 2 行") && r.error.contains(QString::fromUtf8(letter)) &&
-                        r.error.contains(line.trimmed()))
-                << r.error.toStdString();
-        } else {
-            EXPECT_EQ(r.draws.size(), 2) << r.error.toStdString();
-        }
+    for (const QString& line : lines) {
+        const auto r = checkHistoryLines({"2007001 11 12 13 14 15 16 17", line}, kCounter, kBefore);
+        ASSERT_TRUE(r.ok) << line.toStdString() << ": " << r.error.toStdString();
+        ASSERT_EQ(r.draws.size(), 2) << line.toStdString();
+        EXPECT_EQ(r.draws[1].issue, 2007002) << line.toStdString();
+        EXPECT_EQ(r.draws[1].numbers, (Numbers{0, 1, 2, 3, 4, 5, 6, 7})) << line.toStdString();
+    }
+}
+
+// The import of newer draws passes over the lines at or below the newest stored issue unread:
+// an old line that is no draw refuses nothing. A line without a seven-digit issue, and every line
+// above the newest stored issue, is checked as before.
+TEST(CheckedReading, LinesAtOrBelowTheNewestStoredIssueArePassedOverUnread)
+{
+    const QStringList oldBad = {"2007002 01 02 03 04 05 06 50", "2007003 05 05", "2007001 1 2 3", "2007004 01 02 03 04 05 06 07"};
+    const auto r = checkHistoryLines(oldBad, kCounter, kBefore, 2007003);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.passedOver, 3);
+    ASSERT_EQ(r.draws.size(), 1);
+    EXPECT_EQ(r.draws[0].issue, 2007004);
+    EXPECT_EQ(r.draws[0].line, 4);
+
+    // Only old lines: nothing to store, and no refusal.
+    const auto old = checkHistoryLines(oldBad.mid(0, 3), kCounter, kBefore, 2007003);
+    EXPECT_TRUE(old.ok) << old.error.toStdString();
+    EXPECT_TRUE(old.draws.isEmpty());
+
+    struct Bad {
+        QString line;
+        const char* reason;
+    };
+    for (const Bad& b : {Bad{"2007004 01 02 03 04 05 06 50", "号码 50"}, Bad{"01 02 03 04 05 06 07", "期号"},
+                         Bad{"200701 01 02 03 04 05 06 07", "期号"}}) {
+        const auto bad = checkHistoryLines({"2007002 01 02 03 04 05 06 07", b.line}, kCounter, kBefore, 2007003);
+        EXPECT_FALSE(bad.ok) << b.line.toStdString();
+        EXPECT_TRUE(bad.error.startsWith("第 2 行") && bad.error.contains(QString::fromUtf8(b.reason)))
+            << bad.error.toStdString();
     }
 }
 
