@@ -123,8 +123,8 @@ void typedEntryChange(frmMain& w, int index)
 // Command21 "历史号文件在线更新(&O)".
 void updateHistoryOnline(frmMain& w)
 {
-    const bool pingwei = m1().intBanben == BanbenPingwei;
-    history::onlineHistoryUpdate(history::historyDatabases(), pingwei, [&w] { refreshHistory(w); });
+    history::onlineHistoryUpdate(history::historyDatabases(), history::newerDrawsReplaceHistory(m1().intBanben),
+                                 [&w] { refreshHistory(w); });
 }
 
 // A mouse button released over the history grid: the issue of the current row is remembered for

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "app/databases.h"
+#include "app/module1.h"
 #include "platform/db.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
@@ -33,7 +34,8 @@ CommandOutcome runImportCommand(ImportKind kind, const QList<QSqlDatabase>& dbs,
     if (path.right(3).toLower() != QLatin1String("txt")) return CommandOutcome::Cancelled;
 
     platform::BusyCursor busy;
-    const ImportResult r = whole ? importWholeHistoryFile(dbs, path) : importNewerDrawsFile(dbs, path);
+    const ImportResult r = importHistoryFile(dbs, path, whole || newerDrawsReplaceHistory(app::m1().intBanben),
+                                             whole ? LishiWriterKind::WholeFile : LishiWriterKind::Newer);
     if (!r.ok) {
         busy.release();
         ui.messageBox(QStringLiteral("没有读入历史号码，原有的历史号码没有改变。\n\n%1").arg(r.error), kReadTitle,

@@ -44,7 +44,8 @@ enum class CommandOutcome {
 //  2. shows the open-file dialog in the folder "历史号码" under the program's folder, with the
 //     filter that the dialog holds, and then sets the filter to "Text(*.txt)|*.txt" for its next
 //     opening; a cancelled dialog ends it, as does a name that does not end in "txt";
-//  3. with the hourglass, imports into every database given; on success runs refresh (still
+//  3. with the hourglass, imports into every database given (the newer draws of the file, or in
+//     the 平位 edition the whole file as the whole-file import takes it); on success runs refresh (still
 //     with the hourglass) and then names the lines passed over for repeating an issue, if any;
 //     else tells the user why nothing changed.
 CommandOutcome runImportCommand(ImportKind kind, const QList<QSqlDatabase>& dbs, FileDialogRefs dialog,
@@ -57,6 +58,10 @@ void tellRepeatedIssues(const ImportResult& r);
 // The databases whose table Lishi every history writer fills: the edition's one, or in the 平位
 // edition the six position databases.
 QList<QSqlDatabase> historyDatabases();
+
+// The import of newer draws and the online update replace the whole history in the 平位 edition,
+// whose six position databases take the file as it stands; elsewhere they append the newer draws.
+inline bool newerDrawsReplaceHistory(app::Banben banben) { return banben == app::BanbenPingwei; }
 
 // The history grid scrolls its last row to the top from this many rows on (heading included).
 inline int historyScrollRows(app::Banben banben) { return banben == app::BanbenTema ? 30 : 40; }

@@ -134,9 +134,16 @@ TEST_F(ImportButtons, PingweiFillsEveryPositionAndShowsTheFirst)
     for (int p = 1; p <= 6; ++p)
         EXPECT_EQ(app::dbFormulaAt(p).scalar("SELECT COUNT(*) FROM Lishi").toInt(), 5) << p;
 
+    // The newer draws' button takes the whole file into every position here: 2025001 to 2025003,
+    // which the file lacks, are gone.
+    w.Option4[4]->setChecked(true);
     importWith(w.cmdRdLst, historyFile("more.txt", 3, 4));
     for (int p = 1; p <= 6; ++p)
-        EXPECT_EQ(app::dbFormulaAt(p).scalar("SELECT COUNT(*) FROM Lishi").toInt(), 7) << p;
+        EXPECT_EQ(app::dbFormulaAt(p).scalar("SELECT MIN(SQQH) || '-' || MAX(SQQH) || '/' || COUNT(*) FROM Lishi").toString(),
+                  "2025004-2025007/4")
+            << p;
+    EXPECT_TRUE(w.Option4[1]->isChecked());
+    EXPECT_EQ(w.MSFlexGrid1->rows(), 5);
     EXPECT_EQ(w.Text1->text(), "2025008");
 }
 
