@@ -76,6 +76,8 @@ DeleteResult deleteFormulas(platform::Database& db, const QList<int>& idx, TickR
         return r;
     }
     if (rule == TickRule::FollowFormulas) carryTicks(kept);
+    if (rule == TickRule::TickEvery)
+        for (int k = 1; k <= n; ++k) setTicked(k, true);
     r.ok = true;
     r.deleted = before - n;
     r.formulas = n;
@@ -101,7 +103,7 @@ DeleteResult deleteShownFormulas(const QList<int>& shownIdx, bool ticked, const 
     QList<int> doomed;
     for (int idx : shownIdx)
         if (isTicked(idx) == ticked) doomed << idx;
-    const DeleteResult r = deleteFormulas(app::dbFormula(), doomed, TickRule::FollowFormulas);
+    const DeleteResult r = deleteFormulas(app::dbFormula(), doomed, TickRule::TickEvery);
     if (!r.ok) {
         reportFailure(r.error);
         return r;

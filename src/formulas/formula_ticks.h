@@ -5,7 +5,8 @@
 //
 // The ticks (bolGsXz, one flag per idx; in 平位 those of the current position) live in memory
 // only. A deletion renumbers the library 1 to n; the ticks follow their formulas to their new
-// numbers, except for "删除最后公式(&E)", whose ticks stay at their numbers. The rows "shown" are
+// numbers, except for "删除最后公式(&E)", whose ticks stay at their numbers, and for the two bulk
+// deletions, after which every remaining formula is ticked, shown or not. The rows "shown" are
 // the idx of the formula grid's rows (column 16), in grid order.
 #include <QList>
 #include <QString>
@@ -35,6 +36,7 @@ inline const QString kDeleteUntickedPrompt = QStringLiteral("确实要删除选�
 enum class TickRule {
     FollowFormulas,   // every remaining formula keeps its own tick under its new number
     StayAtNumbers,    // the flags stay where they are: each number keeps the tick it had
+    TickEvery,        // every remaining formula is ticked, 1..n
 };
 
 struct DeleteResult {
@@ -54,7 +56,8 @@ DeleteResult deleteChosenFormula(int idx, TickRule rule, const std::function<voi
 
 // "删除选中所有公式(&C)" (ticked = true) and "删除未选中公式(&X)" (ticked = false): after the
 // confirmation, deletes every formula of the rows shown whose tick is as asked (formulas not
-// shown stay), renumbers, and runs refresh. Cancel changes nothing. ok is false on Cancel.
+// shown stay), renumbers, ticks every remaining formula (shown or not), and runs refresh. Cancel
+// changes nothing. ok is false on Cancel.
 DeleteResult deleteShownFormulas(const QList<int>& shownIdx, bool ticked, const std::function<void()>& refresh);
 
 }  // namespace formulas

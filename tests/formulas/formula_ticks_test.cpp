@@ -91,7 +91,8 @@ TEST(FormulaTicks, DeletingWithTheLastFormulaMenuLeavesTheTicksAtTheirNumbers)
 
 TEST(FormulaTicks, DeletingTheTickedOrTheUntickedRowsShown)
 {
-    // the ticked ones of a category view: the other category's formulas stay whatever their ticks
+    // the ticked ones of a category view: the other category's formulas stay whatever their
+    // ticks, and afterwards every formula left is ticked, shown or not
     {
         Six s;
         Library::setTicks("110110");   // a b d e ticked; c and f not
@@ -101,7 +102,7 @@ TEST(FormulaTicks, DeletingTheTickedOrTheUntickedRowsShown)
         EXPECT_EQ(r.deleted, 3);
         EXPECT_EQ(s.names(), "cef");
         EXPECT_EQ(s.lib.idx(), Library::numbers(3));
-        EXPECT_EQ(s.ticked(), "e");   // c and f stay unticked
+        EXPECT_EQ(s.ticked(), "cef");   // c and f, unticked and not shown, ticked too
         const auto m = s.lib.ui.calls(platform::ScriptedUi::Kind::MessageBox);
         ASSERT_EQ(m.size(), 1);
         EXPECT_EQ(m[0].title, "删除公式");
@@ -127,6 +128,7 @@ TEST(FormulaTicks, DeletingTheTickedOrTheUntickedRowsShown)
         s.lib.ui.answerButton(MsgResult::Ok);
         EXPECT_EQ(deleteShownFormulas(Library::numbers(6), true, s.refresh).deleted, 0);
         EXPECT_EQ(s.names(), "abcdef");
+        EXPECT_EQ(s.ticked(), "abcdef");
         EXPECT_EQ(s.refreshes, 1);
     }
     // Cancel: nothing
@@ -170,5 +172,13 @@ TEST(FormulaTicks, ThePingweiEditionTouchesTheCurrentPositionOnly)
     EXPECT_EQ(Library::ticks(5), "10000");
     EXPECT_EQ(Library::rows(app::dbFormulaAt(3)).size(), 2);
     EXPECT_TRUE(app::m1().bolGsXzPos[3][1]);
+    EXPECT_FALSE(app::m1().bolGsXzPos[3][2]);
+
+    // a bulk deletion ticks the formulas of the current position only
+    Library::setTicks("10100");
+    s.lib.ui.answerButton(MsgResult::Ok);
+    deleteShownFormulas({1, 2}, true, s.refresh);
+    EXPECT_EQ(s.names(), "cdef");
+    EXPECT_EQ(Library::ticks(5), "11110");
     EXPECT_FALSE(app::m1().bolGsXzPos[3][2]);
 }

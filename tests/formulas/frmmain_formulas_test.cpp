@@ -300,5 +300,60 @@ TEST_P(TickMarksTest, EveryRowShowsTheStoredTick)
     EXPECT_TRUE(ui.problems().isEmpty()) << ui.problems().join("; ").toStdString();
 }
 
+// After "删除选中所有公式" and "删除未选中公式" every formula left is ticked and painted so, the
+// formulas of the categories not shown too.
+TEST_P(TickMarksTest, BulkDeletionsTickEveryFormulaLeft)
+{
+    const QString file = GetParam() == BanbenPingwei ? "formula1.mdb" : edition(GetParam()).dbFiles.first();
+    putFormulas(file, 40);   // idx i of category i Mod 16
+    frmMain& w = startShown();
+    FlexGrid* g = w.MSFlexGrid2;
+    ASSERT_EQ(g->rows(), 41);
+
+    // the ticked ones of the whole list, with rows 3 and 20 unticked: those two are left, ticked
+    clickText(g, 3);
+    clickText(g, 20);
+    ASSERT_EQ(unticked(g), QList<int>({3, 20}));
+    ui.answerButton(platform::MsgResult::Ok);
+    w.mnuDelXzGS->trigger();
+    settle();
+    EXPECT_EQ(column(g, 1), QStringList({"[L特码类]平1码+3", "[L特码类]平1码+20"}));
+    EXPECT_EQ(unticked(g), QList<int>());
+    EXPECT_EQ(mismatches(g), "");
+    EXPECT_EQ(tickColours(g), "11");
+
+    // the unticked ones of category 1's view: idx 1 and 17 go; idx 2 (category 2, unticked, not
+    // shown) stays and is ticked, in the view and back in the whole list
+    {
+        platform::Database db;
+        ASSERT_TRUE(db.open(folder.path(file)));
+        ASSERT_TRUE(db.exec("DELETE FROM Gongshi"));
+    }
+    putFormulas(file, 40);
+    frmMain& v = startShown();
+    g = v.MSFlexGrid2;
+    clickText(g, 1);
+    clickText(g, 2);
+    clickText(g, 17);
+    ASSERT_EQ(unticked(g), QList<int>({1, 2, 17}));
+    QTest::mouseClick(v.Option1[1], Qt::LeftButton);
+    QTest::mouseClick(v.Option3, Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(v.Option3->isChecked());
+    ASSERT_EQ(column(g, 16), QStringList({"1", "17", "33"}));
+    ui.answerButton(platform::MsgResult::Ok);
+    v.mnuDelNXzGS->trigger();
+    settle();
+    EXPECT_EQ(column(g, 16), QStringList({"31"}));
+    EXPECT_EQ(mismatches(g), "");
+    QTest::mouseClick(v.Option3, Qt::LeftButton);
+    settle();
+    ASSERT_FALSE(v.Option3->isChecked());
+    ASSERT_EQ(g->rows(), 39);
+    EXPECT_EQ(unticked(g), QList<int>());
+    EXPECT_EQ(mismatches(g), "");
+    EXPECT_TRUE(ui.problems().isEmpty()) << ui.problems().join("; ").toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, TickMarksTest, ::testing::Values(BanbenTema, BanbenPingwei),
                          [](const auto& info) { return info.param == BanbenTema ? "Tema" : "Pingwei"; });
