@@ -251,14 +251,21 @@ std::optional<bool> domesticOfValue(double v, int32_t y, const app::Module1& m)
     return domesticOfValue(v, y, m.intSxIni, m.intSxShunxu);
 }
 
+int signFirstNumber(int k, int32_t y, int sxIni, const std::array<int16_t, 12>& sxShunxu)
+{
+    return static_cast<int>((int64_t(sxIni) + 12000 - sxShunxu[static_cast<size_t>(k)] + (int64_t(y) - 1971)) % 12);
+}
+
 QString animalGroupName(bool domestic) { return domestic ? QStringLiteral("牲畜") : QStringLiteral("野兽"); }
 
 std::optional<int> segmentOfValue(double v, int16_t dsIni)
 {
     const auto r = vmod(v, 7);
     if (!r) return std::nullopt;
-    return dsIni != 0 ? (*r + 7) - idiv(*r + 6, 7) * 7 : *r;
+    return segmentOfRemainder(*r, dsIni);
 }
+
+int segmentOfRemainder(int r, int16_t dsIni) { return dsIni != 0 ? (r + 7) - idiv(r + 6, 7) * 7 : r; }
 
 ReadingContext ReadingContext::of(const app::Module1& m, int32_t y)
 {
@@ -405,7 +412,7 @@ std::optional<Reading> readValue(std::optional<double> value, int maType, Verdic
         const auto s = vmod(v, 7);
         if (!s) return std::nullopt;
         r.slot = *s;
-        if (text) r.text = QString::number(segmentOfValue(v, c.dsIni).value_or(*s));
+        if (text) r.text = QString::number(segmentOfRemainder(*s, c.dsIni));
         return r;
     }
     case maBantou: {

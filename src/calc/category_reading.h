@@ -175,6 +175,9 @@ QString colourName(int c);
 std::optional<bool> domesticOfValue(double v, int32_t y, int16_t sxIni, const std::array<int16_t, 12>& sxShunxu);
 // The same with the zodiac settings in force in m.
 std::optional<bool> domesticOfValue(double v, int32_t y, const app::Module1& m);
+// The first number of animal sign k (0 鼠 .. 11 猪) in zodiac year y, the sign's numbers being it,
+// it + 12, ... up to 49: (sxIni + 12000 - sxShunxu(k) + (y - 1971)) Mod 12, where 0 stands for 12.
+int signFirstNumber(int k, int32_t y, int sxIni, const std::array<int16_t, 12>& sxShunxu);
 // The name of the group: "牲畜" for a domestic one, "野兽" for a wild one.
 QString animalGroupName(bool domestic);
 
@@ -182,6 +185,8 @@ QString animalGroupName(bool domestic);
 // (dsIni not 0) (r + 7) - ((r + 6) \ 7) × 7, so that 0 reads 7 and a negative r reads r + 7.
 // None when v lies outside the Long range.
 std::optional<int> segmentOfValue(double v, int16_t dsIni);
+// The same from the remainder r of the value by 7.
+int segmentOfRemainder(int r, int16_t dsIni);
 // The first of the seven numbers of segment s (as segmentOfValue gives it): 7s + 1 under the
 // segment base 0, 7s - 6 under the base 1.
 inline int segmentFirstNumber(int s, int16_t dsIni) { return dsIni != 0 ? 7 * s - 6 : 7 * s + 1; }

@@ -108,10 +108,7 @@ void NumberSets::setZodiacYear(int32_t y)
     for (int r = -11; r <= 11; ++r)
         domestic_[static_cast<size_t>(r + 11)] = domesticOfValue(r, y, sxIni, s_.intSxShunxu).value_or(false);
     // The numbers of sign k in the year: s(k), s(k) + 12, ... (slot 0 left out).
-    auto signNumbers = [&](int k) {
-        const int64_t s = (int64_t(s_.intSxIni) + 12000 - s_.intSxShunxu[static_cast<size_t>(k)] + (int64_t(y) - 1971)) % 12;
-        return run(static_cast<int>(s), 12, 49);
-    };
+    auto signNumbers = [&](int k) { return run(signFirstNumber(k, y, s_.intSxIni, s_.intSxShunxu), 12, 49); };
     animal_ = {0, 0};
     for (int k : kWildSigns) animal_[0] |= signNumbers(k);
     for (int k : kDomesticSigns) animal_[1] |= signNumbers(k);

@@ -115,12 +115,9 @@ std::optional<NextDrawText> chushou(double v, const NextDrawZodiac& zod)
     const app::Module1& m = app::m1();
     const auto isDomestic = calc::domesticOfValue(v, zod.year, m);
     if (!isDomestic) return std::nullopt;
-    const int64_t y = zod.year;
     NextDrawText out{calc::animalGroupName(*isDomestic), {}};
-    for (int k : *isDomestic ? calc::kDomesticSigns : calc::kWildSigns) {
-        const int64_t f = ((m.intSxIni + 12000 - m.intSxShunxu[static_cast<size_t>(k)]) + (y - 1971)) % 12;
-        appendNumbers(out.numbers, f, 49, 12);
-    }
+    for (int k : *isDomestic ? calc::kDomesticSigns : calc::kWildSigns)
+        appendNumbers(out.numbers, calc::signFirstNumber(k, zod.year, m.intSxIni, m.intSxShunxu), 49, 12);
     return out;
 }
 
