@@ -111,9 +111,4 @@ ImportResult importWholeHistoryFile(const QList<QSqlDatabase>& dbs, const QStrin
     return importHistoryFile(dbs, path, true, LishiWriterKind::WholeFile);
 }
 
-ImportResult importNewerDrawsFile(const QList<QSqlDatabase>& dbs, const QString& path)
-{
-    return importHistoryFile(dbs, path, false, LishiWriterKind::Newer);
-}
-
 }  // namespace history

@@ -36,11 +36,10 @@ ImportResult importNewerDraws(const QList<QSqlDatabase>& dbs, const QStringList&
 ImportResult importHistoryLines(const QList<QSqlDatabase>& dbs, const QStringList& lines, bool replace,
                                 LishiWriterKind writer);
 
-// The same, reading the lines of a history text file first. A file that cannot be read is
-// refused with a message naming it.
+// The same, reading the lines of a history text file first; importWholeHistoryFile as the import
+// of the whole file. A file that cannot be read is refused with a message naming it.
 ImportResult importHistoryFile(const QList<QSqlDatabase>& dbs, const QString& path, bool replace,
                                LishiWriterKind writer);
 ImportResult importWholeHistoryFile(const QList<QSqlDatabase>& dbs, const QString& path);
-ImportResult importNewerDrawsFile(const QList<QSqlDatabase>& dbs, const QString& path);
 
 }  // namespace history

@@ -196,8 +196,8 @@ TEST_F(Imports, AnOutsizedFileIsRefusedUnread)
     f.write(QByteArray(platform::textfile::kMaxHistoryFileBytes, '\n'));
     f.close();
     for (bool whole : {true, false}) {
-        const auto r = whole ? history::importWholeHistoryFile(dbs.all(), path)
-                             : history::importNewerDrawsFile(dbs.all(), path);
+        const auto r = history::importHistoryFile(dbs.all(), path, whole,
+                                                  whole ? history::LishiWriterKind::WholeFile : history::LishiWriterKind::Newer);
         EXPECT_FALSE(r.ok);
         EXPECT_TRUE(r.error.contains(QString::number(f.size()))) << r.error.toStdString();
         EXPECT_EQ(dbs.issues(), (QList<int>{2007001, 2007002, 2007003}));
